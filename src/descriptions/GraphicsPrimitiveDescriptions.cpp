@@ -82,15 +82,15 @@ fw::Text getDescAddPicture() {
     return joinLines({
         "AddPicture() adds a picture, for example a company logo, to a drawing.",
         "",
-        "The image source is either a file (sourceType=file) or a Base64-encoded PNG image stream (sourceType=stream). For a high printing quality the image's own size should be at least twice its display size: for a display size of 100x100 pixels, the imported image should be at least 200x200 pixels.",
+        "The image source is either a file (sourceType=file) or a Base64-encoded PNG image stream (sourceType=stream). For a high print quality the imported image should be at least twice as large as its display size, for example at least 200x200 pixels for a display size of 100x100 pixels.",
         "",
-        "With sourceType=file the image is imported from a file whose name is given as a string in the argument sourceData. These image formats can be imported: BMP, EMF (Windows only), GIF, JPEG, PDF (OS\u00A0X only), PNG, TIFF",
+        "With sourceType=file the image is imported from a file whose name is given as a string in the argument sourceData. The image must be in one of these formats: BMP, EMF (Windows only), GIF, JPEG, PDF (OS\u00A0X only), PNG, TIFF",
         "",
-        "Importing an image from a file is not recommended in a FileMaker server environment. Import images directly from FileMaker as a Base64-encoded PNG image string instead.",
+        "Importing an image from a file in a FileMaker server environment is not recommended; images should rather be imported directly from FileMaker as a Base64-encoded PNG image string.",
         "",
-        "With sourceType=stream the image is imported from FileMaker. It must be a PNG image encoded as a Base64 stream, optionally prefixed with the data URI header \"data:image/png; base64,\". The stream is given as a string in the argument sourceData.",
+        "With sourceType=stream the image is imported from FileMaker. It must be a PNG image, Base64-encoded, optionally preceded by the data URI header \"data:image/png; base64,\". The stream is given as a string in the argument sourceData.",
         "",
-        "Importing from the clipboard is deprecated. Import images from a file or directly from FileMaker instead.",
+        "Importing from the clipboard is deprecated; images are imported from a file or directly from FileMaker instead.",
     });
 }
 
