@@ -122,10 +122,15 @@ void Application::guard(const std::function<void()>& fn) {
 
 void Application::dispatch(const std::function<void()>& fn) {
     if (quitRequested_) return;
+    if (dispatchDepth_ > 0) {
+        // A user event started inside a handler is part of the running dispatch: an exception
+        // goes on to that dispatch's guard, so the handler that started it stops as well.
+        fn();
+        return;
+    }
     ++dispatchDepth_;
     guard(fn);
     --dispatchDepth_;
-    if (dispatchDepth_ > 0) return;
     destroyClosedWindows();
     if (!quitRequested_) guard([&] { runMenuEnablingPass(); });
 }
