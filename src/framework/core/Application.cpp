@@ -162,8 +162,12 @@ void Application::chooseItem(MenuItem& item) {
         return;
     }
     const Text name = item.name;
-    for (const auto& [itemName, handler] : menuHandlers_)
-        if (TextEquals(itemName, name) && handler()) return;
+    // By index and on a copy: a handler may add handlers (a window it opens registering its own).
+    for (std::size_t i = 0; i < menuHandlers_.size(); ++i) {
+        if (!TextEquals(menuHandlers_[i].first, name)) continue;
+        const auto handler = menuHandlers_[i].second;
+        if (handler()) return;
+    }
     standardEditing(name);
 }
 
