@@ -153,6 +153,17 @@ TEST_F(ListBoxTest, ChangeOnlyWhenTheSelectedRowChanges) {
     EXPECT_EQ(ls.lastIndex(), -1);
 }
 
+TEST_F(ListBoxTest, SelectingScrollsTheRowIntoView) {
+    ListBox& other = w.need<ListBox>("ls2");
+    for (int i = 0; i < 30; ++i)
+        other.addRow(Str(i));
+    for (const int row : {20, 29, 3, 0, 14}) {
+        other.setListIndex(row);
+        EXPECT_LE(other.scrollPosition(), row);
+        EXPECT_GT(other.scrollPosition() + other.visibleRowCount(), row);
+    }
+}
+
 TEST_F(ListBoxTest, AddingRowsOrFocusingNeverSelects) {
     ls.addRow("x");
     ls.userFocus();
@@ -386,6 +397,45 @@ TEST_F(ListBoxTest, RowsRemovedDuringAnExpansionDoNotMisplaceTheChildren) {
     });
     ls.setExpanded(4, true);
     EXPECT_EQ(shown(ls), (Texts{"A", "B", "C", "c1", "c2", "D"}));
+}
+
+// What a view model sees: every change bracketed, the list's count still the old one before.
+class RecordingObserver : public ControlObserver {
+public:
+    RecordingObserver(const ListBox& ls, Texts& log) : ls_(ls), log_(log) {}
+    void changed(Aspect a) override {
+        if (a == Aspect::Selection) log_.push_back("selection " + Str(ls_.listIndex()));
+    }
+    void rowsAboutToBeInserted(int first, int last) override {
+        log_.push_back("insert " + Str(first) + ".." + Str(last) + " of " + count());
+    }
+    void rowsInserted() override { log_.push_back("inserted, " + count()); }
+    void rowsAboutToBeRemoved(int first, int last) override {
+        log_.push_back("remove " + Str(first) + ".." + Str(last) + " of " + count());
+    }
+    void rowsRemoved() override { log_.push_back("removed, " + count()); }
+    void aboutToReset() override { log_.push_back("reset of " + count()); }
+    void reset() override { log_.push_back("reset, " + count()); }
+    void rowChanged(int row) override { log_.push_back("row " + Str(row)); }
+
+private:
+    std::string count() const { return Str(ls_.listCount()); }
+    const ListBox& ls_;
+    Texts& log_;
+};
+
+TEST_F(ListBoxTest, PeersHearOfEachChangeBeforeAndAfterIt) {
+    RecordingObserver observer(ls, log);
+    ls.setObserver(&observer);
+    ls.setListIndex(2);
+    ls.userClickDisclosure(0);
+    ls.removeRow(4);
+    ls.deleteAllRows();
+    ls.setObserver(nullptr);
+    EXPECT_EQ(log,
+              (Texts{"selection 2", "Change 2 of 3", "row 0", "insert 1..1 of 3", "inserted, 4",
+                     "row 1", "insert 2..2 of 4", "inserted, 5", "row 2", "remove 4..4 of 5",
+                     "removed, 4", "selection -1", "Change -1 of 4", "reset of 4", "reset, 0"}));
 }
 
 TEST_F(ListBoxTest, KeyboardNavigationSelectsAndExpands) {

@@ -15,38 +15,26 @@ TEST_F(WindowTest, MakeBuildsOpensAndShowsInOrder) {
     auto& w = Window::make<TestWindow>(
         [this](TestWindow& w) {
             log.push_back("controls");
-            const Texts names = {"ls", "tx", "st", "pp", "bt"};
-            for (const auto& name : names) {
-                Control* c = nullptr;
-                if (name == "ls") {
-                    auto& ls = w.add<ListBox>(name);
-                    ls.addRow("r0");
-                    ls.addRow("r1");
-                    ls.setListIndex(1);
-                    ls.Change.bind(note("ls Change"));
-                    c = &ls;
-                } else if (name == "tx") {
-                    auto& tx = w.add<TextArea>(name);
-                    tx.setText("text");
-                    tx.TextChange.bind(note("tx TextChange"));
-                    c = &tx;
-                } else if (name == "st") {
-                    c = &w.add<Label>(name);
-                } else if (name == "pp") {
-                    auto& pp = w.add<PopupMenu>(name);
-                    pp.setInitialValue("a\rb");
-                    pp.setListIndex(0);
-                    pp.Change.bind(note("pp Change"));
-                    c = &pp;
-                } else {
-                    auto& bt = w.add<DisclosureTriangle>(name);
-                    bt.setValue(true);
-                    bt.Action.bind(note("bt Action"));
-                    c = &bt;
-                }
-                // Every control exists before the first Open handler runs.
-                c->Open.bind([this, c, &w] {
-                    log.push_back("open " + c->name() + (w.control("bt") ? "" : " early"));
+            // Properties first, handlers after: setting the properties raises nothing.
+            auto& ls = w.add<ListBox>("ls");
+            ls.addRow("r0");
+            ls.setListIndex(0);
+            ls.Change.bind(note("ls Change"));
+            auto& tx = w.add<TextArea>("tx");
+            tx.setText("text");
+            tx.TextChange.bind(note("tx TextChange"));
+            w.add<Label>("st");
+            auto& pp = w.add<PopupMenu>("pp");
+            pp.setInitialValue("a\rb");
+            pp.setListIndex(0);
+            pp.Change.bind(note("pp Change"));
+            auto& bt = w.add<DisclosureTriangle>("bt");
+            bt.setValue(true);
+            bt.Action.bind(note("bt Action"));
+            for (const auto& c : w.controls()) {
+                Control* control = c.get();
+                control->Open.bind([this, control, &w] {
+                    log.push_back("open " + control->name() + (w.isActive() ? " active" : ""));
                 });
             }
             w.Open.bind([this, &w] {
@@ -202,6 +190,23 @@ TEST_F(TwoWindowTest, ActivationMovesBetweenWindowsWithEvents) {
     a.userActivate();
     EXPECT_EQ(log,
               (Texts{"deactivate a", "deactivate b", "activate a", "deactivate a", "activate a"}));
+}
+
+TEST_F(TwoWindowTest, ListsRepaintAfterTheActivationHandlersRan) {
+    struct Repaints : ControlObserver {
+        std::function<void()> onActive;
+        void changed(Aspect a) override {
+            if (a == Aspect::Active) onActive();
+        }
+    } repaints;
+    auto& a = make("a");
+    repaints.onActive = [&] { log.push_back("ls repaint"); };
+    a.need<ListBox>("ls").setObserver(&repaints);
+    log.clear();
+    a.userDeactivate();
+    a.userActivate();
+    a.need<ListBox>("ls").setObserver(nullptr);
+    EXPECT_EQ(log, (Texts{"deactivate a", "ls repaint", "activate a", "ls repaint"}));
 }
 
 TEST_F(TwoWindowTest, FocusIsKeptWhileInactive) {
