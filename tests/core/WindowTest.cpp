@@ -364,6 +364,13 @@ TEST_F(FocusTest, TabMovesThroughFocusableControlsInCreationOrder) {
     }
     EXPECT_EQ(forward, (Texts{"pp", "ls2", "ls", "pp"}));
     EXPECT_EQ(backward, (Texts{"ls", "ls2", "pp", "ls"}));
+    // With nothing focused, Tab enters at the first control and Shift+Tab at the last.
+    w.setFocus(nullptr);
+    w.userKey(special(keys::Tab));
+    EXPECT_EQ(focused(), "ls");
+    w.setFocus(nullptr);
+    w.userKey(special(keys::Tab, shift()));
+    EXPECT_EQ(focused(), "ls2");
 }
 
 class KeyRoutingTest : public CoreTest {

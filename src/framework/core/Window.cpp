@@ -128,6 +128,10 @@ void Window::userKey(const KeyPress& key) {
         if (Control* c = focus_) {
             if (c->keyHook(key.text) || closed_) return;
             if (focus_ == c && c->defaultKeyHandling(key)) return;
+        } else if (key.text == Chr(keys::Tab)) {
+            // With nothing focused, Tab enters the controls from the first (Shift+Tab: the last).
+            moveFocus(!key.modifiers.shift);
+            if (focus_) return;
         }
         if (!closed_) KeyDown.raise(key.text);
     });
