@@ -8,7 +8,9 @@ namespace fw {
 
 namespace {
 
-std::uint32_t fold(std::uint32_t c) { return (c >= 'A' && c <= 'Z') ? c + ('a' - 'A') : c; }
+std::uint32_t fold(std::uint32_t c) {
+    return (c >= 'A' && c <= 'Z') ? c + ('a' - 'A') : c;
+}
 
 // Byte offset of the code point with 0-based index `index`, or s.size() past the end.
 std::size_t byteOffset(const Text& s, int index) {
@@ -16,9 +18,12 @@ std::size_t byteOffset(const Text& s, int index) {
     for (int i = 0; i < index && pos < s.size(); ++i) {
         const auto b = static_cast<unsigned char>(s[pos]);
         std::size_t n = 1;
-        if (b >= 0xF0 && b <= 0xF4) n = 4;
-        else if (b >= 0xE0) n = 3;
-        else if (b >= 0xC2 && b <= 0xDF) n = 2;
+        if (b >= 0xF0 && b <= 0xF4)
+            n = 4;
+        else if (b >= 0xE0)
+            n = 3;
+        else if (b >= 0xC2 && b <= 0xDF)
+            n = 2;
         // Accept the sequence only when its continuation bytes are present.
         for (std::size_t k = 1; k < n; ++k) {
             if (pos + k >= s.size() || (static_cast<unsigned char>(s[pos + k]) & 0xC0) != 0x80) {
@@ -42,8 +47,10 @@ std::vector<std::uint32_t> codePoints(const Text& s) {
         const auto b0 = static_cast<unsigned char>(s[pos]);
         const std::size_t n = next - pos;
         std::uint32_t c = 0xFFFD;
-        if (n == 1) c = b0 < 0x80 ? b0 : 0xFFFD;
-        else if (n == 2) c = ((b0 & 0x1Fu) << 6) | (static_cast<unsigned char>(s[pos + 1]) & 0x3Fu);
+        if (n == 1)
+            c = b0 < 0x80 ? b0 : 0xFFFD;
+        else if (n == 2)
+            c = ((b0 & 0x1Fu) << 6) | (static_cast<unsigned char>(s[pos + 1]) & 0x3Fu);
         else if (n == 3)
             c = ((b0 & 0x0Fu) << 12) | ((static_cast<unsigned char>(s[pos + 1]) & 0x3Fu) << 6) |
                 (static_cast<unsigned char>(s[pos + 2]) & 0x3Fu);
@@ -76,7 +83,9 @@ void appendCodePoint(Text& out, std::uint32_t c) {
     }
 }
 
-bool TextEquals(const Text& a, const Text& b) { return TextCompare(a, b) == 0; }
+bool TextEquals(const Text& a, const Text& b) {
+    return TextCompare(a, b) == 0;
+}
 
 int TextCompare(const Text& a, const Text& b) {
     // ASCII fast path: folding only touches A-Z, and UTF-8 byte order equals code point order.
@@ -126,7 +135,9 @@ Text Mid(const Text& s, int start, int length) {
     return s.substr(from, to - from);
 }
 
-int InStr(const Text& s, const Text& sub) { return InStr(1, s, sub); }
+int InStr(const Text& s, const Text& sub) {
+    return InStr(1, s, sub);
+}
 
 int InStr(int start, const Text& s, const Text& sub) {
     if (start < 1) start = 1;
@@ -155,13 +166,16 @@ Text Chr(std::uint32_t code) {
     return out;
 }
 
-Text Str(Int32 value) { return std::to_string(value); }
+Text Str(Int32 value) {
+    return std::to_string(value);
+}
 
 int CountFields(const Text& s, const Text& sep) {
     if (s.empty()) return 0;
     if (sep.empty()) return 1;
     int n = 1;
-    for (std::size_t pos = s.find(sep); pos != Text::npos; pos = s.find(sep, pos + sep.size())) ++n;
+    for (std::size_t pos = s.find(sep); pos != Text::npos; pos = s.find(sep, pos + sep.size()))
+        ++n;
     return n;
 }
 
@@ -181,7 +195,8 @@ Text NthField(const Text& s, const Text& sep, int n) {
 TextArray Split(const Text& s, const Text& sep) {
     TextArray out;
     const int n = CountFields(s, sep);
-    for (int i = 1; i <= n; ++i) out.Append(NthField(s, sep, i));
+    for (int i = 1; i <= n; ++i)
+        out.Append(NthField(s, sep, i));
     return out;
 }
 

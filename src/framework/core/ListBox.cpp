@@ -1,0 +1,295 @@
+#include "ListBox.h"
+
+#include "Exceptions.h"
+#include "Window.h"
+
+#include <algorithm>
+
+namespace fw {
+
+namespace {
+
+template <class T> T valueAt(const std::vector<T>& v, int column, T fallback) {
+    return column >= 0 && static_cast<std::size_t>(column) < v.size()
+               ? v[static_cast<std::size_t>(column)]
+               : fallback;
+}
+
+template <class T> void storeAt(std::vector<T>& v, int column, T value, T fallback) {
+    if (static_cast<std::size_t>(column) >= v.size())
+        v.resize(static_cast<std::size_t>(column) + 1, fallback);
+    v[static_cast<std::size_t>(column)] = std::move(value);
+}
+
+} // namespace
+
+void ListBox::setListIndex(int v) {
+    if (v < -1 || v >= listCount()) throw OutOfBoundsException("ListBox::ListIndex");
+    if (v == index_) return;
+    index_ = v;
+    if (v >= 0) scrollIntoView(v);
+    notify(Aspect::Selection);
+    Change.raise();
+}
+
+Text ListBox::text() const {
+    return index_ >= 0 ? cell(index_, 0) : Text();
+}
+
+const ListBox::Row* ListBox::findRow(int row) const {
+    if (row < 0 || row >= listCount()) return nullptr;
+    return &rows_[static_cast<std::size_t>(row)];
+}
+
+ListBox::Row& ListBox::rowAt(int row, int column) {
+    if (row < 0 || row >= listCount() || column < 0)
+        throw OutOfBoundsException("ListBox cell " + Str(row) + "," + Str(column));
+    return rows_[static_cast<std::size_t>(row)];
+}
+
+Text ListBox::cell(int row, int column) const {
+    const Row* r = findRow(row);
+    if (!r || column < 0)
+        throw OutOfBoundsException("ListBox cell " + Str(row) + "," + Str(column));
+    return valueAt(r->cells, column, Text());
+}
+
+void ListBox::setCell(int row, int column, const Text& text) {
+    storeAt(rowAt(row, column).cells, column, text, Text());
+    if (observer()) observer()->rowChanged(row);
+}
+
+bool ListBox::cellBold(int row, int column) const {
+    const Row* r = findRow(row);
+    if (!r || column < 0)
+        throw OutOfBoundsException("ListBox cell " + Str(row) + "," + Str(column));
+    return valueAt(r->bold, column, false);
+}
+
+void ListBox::setCellBold(int row, int column, bool bold) {
+    Row& r = rowAt(row, column);
+    if (static_cast<std::size_t>(column) >= r.bold.size())
+        r.bold.resize(static_cast<std::size_t>(column) + 1, false);
+    r.bold[static_cast<std::size_t>(column)] = bold;
+    if (observer()) observer()->rowChanged(row);
+}
+
+Alignment ListBox::cellAlignment(int row, int column) const {
+    const Row* r = findRow(row);
+    if (!r || column < 0)
+        throw OutOfBoundsException("ListBox cell " + Str(row) + "," + Str(column));
+    return valueAt(r->alignment, column, Alignment::Default);
+}
+
+void ListBox::setCellAlignment(int row, int column, Alignment alignment) {
+    storeAt(rowAt(row, column).alignment, column, alignment, Alignment::Default);
+    if (observer()) observer()->rowChanged(row);
+}
+
+void ListBox::setScrollPosition(int row) {
+    scroll_ = std::clamp(row, 0, std::max(0, listCount() - 1));
+    notify(Aspect::Scroll);
+}
+
+void ListBox::insertRow(Row row) {
+    int pos = listCount();
+    if (!expanding_.empty()) {
+        Expansion& e = expanding_.back();
+        pos = std::min(e.folder + 1 + e.added, listCount());
+        row.depth = rowDepth(e.folder) + 1;
+        ++e.added;
+        // Outer expansions below the insertion point move down with their folders.
+        for (std::size_t i = 0; i + 1 < expanding_.size(); ++i)
+            if (expanding_[i].folder >= pos) ++expanding_[i].folder;
+    }
+    if (observer()) observer()->rowsAboutToBeInserted(pos, pos);
+    rows_.insert(rows_.begin() + pos, std::move(row));
+    lastIndex_ = pos;
+    // The selection follows its row.
+    if (index_ >= pos) ++index_;
+    if (observer()) observer()->rowsInserted();
+}
+
+void ListBox::addRow(const Text& text) {
+    Row row;
+    row.cells.push_back(text);
+    insertRow(std::move(row));
+}
+
+void ListBox::addFolder(const Text& text) {
+    Row row;
+    row.cells.push_back(text);
+    row.folder = hierarchical;
+    insertRow(std::move(row));
+}
+
+void ListBox::removeRow(int row) {
+    if (row < 0 || row >= listCount()) throw OutOfBoundsException("ListBox::RemoveRow");
+    if (observer()) observer()->rowsAboutToBeRemoved(row, row);
+    rows_.erase(rows_.begin() + row);
+    const bool selectedGone = index_ == row;
+    if (selectedGone)
+        index_ = -1;
+    else if (index_ > row)
+        --index_;
+    if (lastIndex_ >= listCount()) lastIndex_ = listCount() - 1;
+    scroll_ = std::clamp(scroll_, 0, std::max(0, listCount() - 1));
+    if (observer()) observer()->rowsRemoved();
+    if (selectedGone) {
+        notify(Aspect::Selection);
+        Change.raise();
+    }
+}
+
+void ListBox::deleteAllRows() {
+    if (observer()) observer()->aboutToReset();
+    rows_.clear();
+    const bool hadSelection = index_ >= 0;
+    index_ = -1;
+    lastIndex_ = -1;
+    scroll_ = 0;
+    if (observer()) observer()->reset();
+    if (hadSelection) {
+        notify(Aspect::Selection);
+        Change.raise();
+    }
+}
+
+bool ListBox::isFolder(int row) const {
+    const Row* r = findRow(row);
+    return r && r->folder;
+}
+
+int ListBox::rowDepth(int row) const {
+    const Row* r = findRow(row);
+    return r ? r->depth : 0;
+}
+
+bool ListBox::expanded(int row) const {
+    const Row* r = findRow(row);
+    return r && r->folder && r->expanded;
+}
+
+void ListBox::setExpanded(int row, bool value) {
+    if (!isFolder(row) || expanded(row) == value) return;
+    rows_[static_cast<std::size_t>(row)].expanded = value;
+    if (observer()) observer()->rowChanged(row);
+    if (!value) {
+        CollapseRow.raise(row);
+        return;
+    }
+    expanding_.push_back({row, 0});
+    try {
+        ExpandRow.raise(row);
+    } catch (...) {
+        expanding_.pop_back();
+        throw;
+    }
+    expanding_.pop_back();
+}
+
+ListBox::CellPaint ListBox::paintCell(int row, int column, Color defaultColor, int x, int y) {
+    Graphics g(defaultColor);
+    const bool handled = CellTextPaint.raise(g, row, column, x, y);
+    return {!handled, g.ForeColor};
+}
+
+Color ListBox::paintCellForTest(int row, int column) {
+    return paintCell(row, column, row == index_ ? 0xFFFFFF : 0x000000, 0, 0).color;
+}
+
+int ListBox::rowHeight() const {
+    if (defaultRowHeight > 0) return defaultRowHeight;
+    return (textSize() > 0 ? textSize() : 12) + 6;
+}
+
+int ListBox::visibleRowCount() const {
+    return std::max(1, height() / rowHeight());
+}
+
+void ListBox::scrollIntoView(int row) {
+    const int visible = visibleRowCount();
+    if (row < scroll_)
+        scroll_ = row;
+    else if (row >= scroll_ + visible)
+        scroll_ = row - visible + 1;
+    notify(Aspect::Scroll);
+}
+
+void ListBox::userClickRow(int row, const Modifiers& modifiers) {
+    Application& app = Application::require();
+    if (!window() || !app.acceptsInput(window()) || !visible() || !enabled()) return;
+    app.dispatch([&] {
+        Keyboard::EventScope scope(modifiers);
+        setFocus();
+        setListIndex(row >= 0 && row < listCount() ? row : -1);
+    });
+}
+
+void ListBox::userClickDisclosure(int row) {
+    Application& app = Application::require();
+    if (!window() || !app.acceptsInput(window()) || !visible() || !enabled()) return;
+    if (!isFolder(row)) return;
+    app.dispatch([&] {
+        setFocus();
+        setExpanded(row, !expanded(row));
+    });
+}
+
+void ListBox::userDoubleClickRow(int row) {
+    Application& app = Application::require();
+    if (!window() || !app.acceptsInput(window()) || !visible() || !enabled()) return;
+    if (row < 0 || row >= listCount()) return;
+    app.dispatch([&] { DoubleClick.raise(); });
+}
+
+void ListBox::userScrollTo(int row) {
+    scroll_ = std::clamp(row, 0, std::max(0, listCount() - 1));
+}
+
+void ListBox::userFocus() {
+    Application& app = Application::require();
+    if (!window() || !app.acceptsInput(window())) return;
+    app.dispatch([&] { setFocus(); });
+}
+
+void ListBox::selectByKey(int row) {
+    if (listCount() == 0) return;
+    setListIndex(std::clamp(row, 0, listCount() - 1));
+}
+
+bool ListBox::defaultKeyHandling(const KeyPress& key) {
+    if (Control::defaultKeyHandling(key)) return true;
+    if (key.modifiers.command || key.modifiers.control || key.modifiers.option) return false;
+    const std::uint32_t c = Asc(key.text);
+    const int page = visibleRowCount();
+    switch (c) {
+    case keys::Up:
+        selectByKey(index_ < 0 ? listCount() - 1 : index_ - 1);
+        return true;
+    case keys::Down:
+        selectByKey(index_ < 0 ? 0 : index_ + 1);
+        return true;
+    case keys::Home:
+        selectByKey(0);
+        return true;
+    case keys::End:
+        selectByKey(listCount() - 1);
+        return true;
+    case keys::PageUp:
+        selectByKey(index_ < 0 ? 0 : index_ - page);
+        return true;
+    case keys::PageDown:
+        selectByKey(index_ < 0 ? 0 : index_ + page);
+        return true;
+    case keys::Right:
+    case keys::Left:
+        if (!hierarchical || !isFolder(index_)) return false;
+        setExpanded(index_, c == keys::Right);
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace fw

@@ -1,0 +1,46 @@
+#pragma once
+
+namespace fw {
+
+// What changed on a core object; peers redraw the matching part.
+enum class Aspect {
+    Geometry,
+    Visible,
+    Enabled,
+    Font,
+    Text,
+    Color,
+    Scroll,
+    Selection,
+    Value,
+    Active,
+    Focus,
+    Title,
+    Menus,
+    Closed,
+};
+
+// The peer side of a control. Lists announce row changes in two phases so that a view model
+// can bracket them; every other change is one `changed` call.
+class ControlObserver {
+public:
+    virtual ~ControlObserver() = default;
+    virtual void changed(Aspect) {}
+    virtual void rowsAboutToBeInserted(int /*first*/, int /*last*/) {}
+    virtual void rowsInserted() {}
+    virtual void rowsAboutToBeRemoved(int /*first*/, int /*last*/) {}
+    virtual void rowsRemoved() {}
+    virtual void aboutToReset() {}
+    virtual void reset() {}
+    virtual void rowChanged(int /*row*/) {}
+};
+
+class WindowObserver {
+public:
+    virtual ~WindowObserver() = default;
+    virtual void changed(Aspect) {}
+    // The core window is being destroyed; the peer must let go of it.
+    virtual void destroyed() {}
+};
+
+} // namespace fw

@@ -1,0 +1,57 @@
+#include "PopupMenu.h"
+
+#include "Exceptions.h"
+#include "Window.h"
+
+namespace fw {
+
+void PopupMenu::setInitialValue(const Text& rows) {
+    rows_.clear();
+    Text row;
+    for (const char ch : rows) {
+        if (ch == '\r' || ch == '\n') {
+            rows_.push_back(row);
+            row.clear();
+        } else {
+            row += ch;
+        }
+    }
+    if (!row.empty()) rows_.push_back(row);
+    notify(Aspect::Text);
+}
+
+Text PopupMenu::list(int i) const {
+    if (i < 0 || i >= listCount()) return Text();
+    return rows_[static_cast<std::size_t>(i)];
+}
+
+void PopupMenu::setListIndex(int i) {
+    if (i < -1 || i >= listCount()) throw OutOfBoundsException("PopupMenu::ListIndex");
+    if (i == index_) return;
+    index_ = i;
+    notify(Aspect::Selection);
+    Change.raise();
+}
+
+void PopupMenu::userPick(int i) {
+    Application& app = Application::require();
+    if (!window() || !app.acceptsInput(window()) || !visible() || !enabled()) return;
+    if (i < 0 || i >= listCount() || isSeparator(i) || i == index_) return;
+    app.dispatch([&] { setListIndex(i); });
+}
+
+bool PopupMenu::defaultKeyHandling(const KeyPress& key) {
+    if (Control::defaultKeyHandling(key)) return true;
+    const std::uint32_t c = Asc(key.text);
+    if (c != keys::Up && c != keys::Down) return false;
+    const int step = c == keys::Up ? -1 : 1;
+    for (int i = index_ + step; i >= 0 && i < listCount(); i += step) {
+        if (!isSeparator(i)) {
+            setListIndex(i);
+            break;
+        }
+    }
+    return true;
+}
+
+} // namespace fw

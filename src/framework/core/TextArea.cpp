@@ -1,0 +1,80 @@
+#include "TextArea.h"
+
+#include "Services.h"
+#include "Window.h"
+
+#include <algorithm>
+
+namespace fw {
+
+void TextArea::setText(const Text& text) {
+    const bool changed = text != text_;
+    text_ = text;
+    selStart_ = 0;
+    selLength_ = 0;
+    scroll_ = 0;
+    notify(Aspect::Text);
+    if (changed) TextChange.raise();
+}
+
+int TextArea::lineCount() const {
+    return CountFields(text_, EndOfLine());
+}
+
+void TextArea::setScrollPosition(Int32 line) {
+    scroll_ = std::clamp(line, 0, std::max(0, lineCount() - 1));
+    notify(Aspect::Scroll);
+}
+
+void TextArea::setTextColor(Color c) {
+    textColor_ = c;
+    notify(Aspect::Color);
+}
+
+Text TextArea::selectedText() const {
+    return Mid(text_, selStart_ + 1, selLength_);
+}
+
+void TextArea::selectAll() {
+    selStart_ = 0;
+    selLength_ = Len(text_);
+    notify(Aspect::Selection);
+}
+
+void TextArea::copy() const {
+    if (selLength_ > 0) services().setClipboard(selectedText());
+}
+
+void TextArea::userSelect(Int32 start, Int32 length) {
+    Application& app = Application::require();
+    if (!window() || !app.acceptsInput(window())) return;
+    app.dispatch([&] {
+        const Int32 len = Len(text_);
+        selStart_ = std::clamp(start, 0, len);
+        selLength_ = std::clamp(length, 0, len - selStart_);
+        setFocus();
+    });
+}
+
+void TextArea::userScrollTo(Int32 line) {
+    scroll_ = std::clamp(line, 0, std::max(0, lineCount() - 1));
+}
+
+void TextArea::userFocus() {
+    Application& app = Application::require();
+    if (!window() || !app.acceptsInput(window())) return;
+    app.dispatch([&] { setFocus(); });
+}
+
+bool TextArea::defaultKeyHandling(const KeyPress& key) {
+    if (Control::defaultKeyHandling(key)) return true;
+    // Keys that move the caret or scroll the pane are used by it; typing keys are not, since
+    // the text cannot change.
+    const std::uint32_t c = Asc(key.text);
+    if (c == keys::Up || c == keys::Down || c == keys::Left || c == keys::Right ||
+        c == keys::Home || c == keys::End || c == keys::PageUp || c == keys::PageDown)
+        return !key.modifiers.command && !key.modifiers.control;
+    return false;
+}
+
+} // namespace fw

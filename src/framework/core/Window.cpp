@@ -1,0 +1,170 @@
+#include "Window.h"
+
+#include "MenuItem.h"
+#include "Services.h"
+
+#include <algorithm>
+
+namespace fw {
+
+Window::~Window() {
+    if (observer_) observer_->destroyed();
+}
+
+void Window::setTitle(const Text& v) {
+    title_ = v;
+    notify(Aspect::Title);
+}
+
+void Window::setWidth(Int32 v) {
+    width_ = std::clamp(v, minWidth, std::max(minWidth, maxWidth));
+    notify(Aspect::Geometry);
+}
+
+void Window::setHeight(Int32 v) {
+    height_ = std::clamp(v, minHeight, std::max(minHeight, maxHeight));
+    notify(Aspect::Geometry);
+}
+
+void Window::setFocus(Control* control) {
+    if (control && (control->window() != this || !control->canTakeFocus())) return;
+    if (focus_ == control) return;
+    focus_ = control;
+    notify(Aspect::Focus);
+}
+
+void Window::moveFocus(bool forward) {
+    const int n = static_cast<int>(controls_.size());
+    if (n == 0) return;
+    int start = -1;
+    for (int i = 0; i < n; ++i)
+        if (controls_[static_cast<std::size_t>(i)].get() == focus_) start = i;
+    for (int step = 1; step <= n; ++step) {
+        int i = forward ? start + step : start - step;
+        if (start < 0 && !forward) i = n - step;
+        i = ((i % n) + n) % n;
+        Control* c = controls_[static_cast<std::size_t>(i)].get();
+        if (c->canTakeFocus()) {
+            setFocus(c);
+            return;
+        }
+    }
+}
+
+void Window::addControl(const Text& name, std::unique_ptr<Control> control) {
+    control->name_ = name;
+    control->window_ = this;
+    controls_.push_back(std::move(control));
+}
+
+Control* Window::control(const Text& name) const {
+    for (const auto& c : controls_)
+        if (TextEquals(c->name(), name)) return c.get();
+    return nullptr;
+}
+
+MenuItem* Window::findMenuItem(const Text& name) const {
+    return menuBar_ ? menuBar_->findItem(name) : nullptr;
+}
+
+void Window::build() {
+    layout();
+    createControls();
+    addMenuHandlers();
+    for (std::size_t i = 0; i < controls_.size(); ++i)
+        controls_[i]->Open.raise();
+    Open.raise();
+    opened_ = true;
+    if (visible_ && !closed_) show();
+}
+
+void Window::show() {
+    Application& app = Application::require();
+    if (const auto& peers = services().peers) peers->createPeer(*this);
+    app.activate(this);
+}
+
+void Window::setActiveState(bool active) {
+    if (active_ == active) return;
+    active_ = active;
+    notify(Aspect::Active);
+    if (!opened_) return;
+    if (active)
+        Activate.raise();
+    else
+        Deactivate.raise();
+    // Lists repaint after the event, so colours chosen by its handler take effect.
+    for (const auto& c : controls_)
+        c->activeChanged();
+}
+
+void Window::close() {
+    if (closed_) return;
+    Close.raise();
+    closed_ = true;
+    visible_ = false;
+    focus_ = nullptr;
+    notify(Aspect::Closed);
+    Application::require().windowClosed(this);
+}
+
+void Window::userKey(const KeyPress& key) {
+    Application& app = Application::require();
+    if (!app.acceptsInput(this)) return;
+    app.dispatch([&] {
+        Keyboard::EventScope scope(key.modifiers);
+        app.runMenuEnablingPass();
+        if (MenuItem* item = app.matchShortcut(key)) {
+            app.chooseItem(*item);
+            return;
+        }
+        if (Control* c = focus_) {
+            if (c->keyHook(key.text)) return;
+            if (c->window() == this && focus_ == c && c->defaultKeyHandling(key)) return;
+        }
+        KeyDown.raise(key.text);
+    });
+}
+
+void Window::userMouseDown(Int32 x, Int32 y, const Modifiers& modifiers) {
+    Application& app = Application::require();
+    if (!app.acceptsInput(this)) return;
+    app.dispatch([&] {
+        Keyboard::EventScope scope(modifiers);
+        MouseDown.raise(x, y);
+    });
+}
+
+void Window::userResize(Int32 width, Int32 height) {
+    Application& app = Application::require();
+    if (!app.acceptsInput(this)) return;
+    app.dispatch([&] {
+        const Int32 oldW = width_, oldH = height_;
+        width_ = std::clamp(width, minWidth, std::max(minWidth, maxWidth));
+        height_ = std::clamp(height, minHeight, std::max(minHeight, maxHeight));
+        if (width_ == oldW && height_ == oldH) return;
+        for (const auto& c : controls_)
+            c->applyLocks(oldW, oldH, width_, height_);
+        notify(Aspect::Geometry);
+        Resizing.raise();
+    });
+}
+
+void Window::userActivate() {
+    Application& app = Application::require();
+    if (!app.acceptsInput(this)) return;
+    app.dispatch([&] { app.activate(this); });
+}
+
+void Window::userDeactivate() {
+    Application& app = Application::require();
+    app.dispatch([&] { app.deactivate(this); });
+}
+
+void Window::userClose() {
+    Application& app = Application::require();
+    if (!app.acceptsInput(this) || !closeButton) return;
+    app.dispatch([&] { close(); });
+}
+
+} // namespace fw

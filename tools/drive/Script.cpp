@@ -1,0 +1,133 @@
+#include "Script.h"
+
+#include <cctype>
+#include <sstream>
+
+namespace drive {
+
+namespace {
+
+std::vector<std::string> words(const std::string& line) {
+    std::istringstream in(line);
+    std::vector<std::string> out;
+    for (std::string w; in >> w;)
+        out.push_back(w);
+    return out;
+}
+
+int parseInt(const std::string& word, int line) {
+    std::size_t used = 0;
+    int value = 0;
+    try {
+        value = std::stoi(word, &used);
+    } catch (const std::exception&) {
+        throw ScriptError(line, "not a number: " + word);
+    }
+    if (used != word.size()) throw ScriptError(line, "not a number: " + word);
+    return value;
+}
+
+void expectCount(const std::vector<std::string>& w, std::size_t min, std::size_t max, int line) {
+    if (w.size() - 1 < min || w.size() - 1 > max)
+        throw ScriptError(line, "wrong number of arguments for " + w[0]);
+}
+
+} // namespace
+
+fw::Text decodeKeyText(const std::string& word, int line) {
+    if (word == "\"\"") return fw::Text();
+    fw::Text out;
+    for (std::size_t i = 0; i < word.size(); ++i) {
+        if (word[i] != '\\' || i + 1 >= word.size()) {
+            out += word[i];
+            continue;
+        }
+        const char next = word[i + 1];
+        if (next == 's') {
+            out += ' ';
+            ++i;
+        } else if (next == 'x') {
+            std::size_t j = i + 2;
+            while (j < word.size() && j < i + 2 + 6 &&
+                   std::isxdigit(static_cast<unsigned char>(word[j])))
+                ++j;
+            if (j - (i + 2) < 2) throw ScriptError(line, "bad \\x escape in " + word);
+            out += fw::Chr(
+                static_cast<std::uint32_t>(std::stoul(word.substr(i + 2, j - i - 2), nullptr, 16)));
+            i = j - 1;
+        } else {
+            out += word[i];
+        }
+    }
+    return out;
+}
+
+fw::Modifiers parseModifiers(const std::string& word, int line) {
+    fw::Modifiers m;
+    std::istringstream in(word);
+    for (std::string part; std::getline(in, part, '+');) {
+        if (part == "cmd")
+            m.command = true;
+        else if (part == "ctrl")
+            m.control = true;
+        else if (part == "option" || part == "alt")
+            m.option = true;
+        else if (part == "shift")
+            m.shift = true;
+        else
+            throw ScriptError(line, "unknown modifier: " + part);
+    }
+    return m;
+}
+
+std::vector<Command> parseScript(const std::vector<std::string>& lines) {
+    std::vector<Command> out;
+    for (std::size_t n = 0; n < lines.size(); ++n) {
+        const int line = static_cast<int>(n) + 1;
+        const std::vector<std::string> w = words(lines[n]);
+        if (w.empty() || w[0][0] == '#') continue;
+        Command c;
+        c.line = line;
+        c.verb = w[0];
+        c.args.assign(w.begin() + 1, w.end());
+        const std::string& v = c.verb;
+        if (v == "click" || v == "dblclick" || v == "disclose" || v == "pick") {
+            expectCount(w, 2, 2, line);
+            c.row = parseInt(w[2], line);
+        } else if (v == "road") {
+            expectCount(w, 1, 1, line);
+            c.text = decodeKeyText(w[1], line);
+        } else if (v == "key") {
+            expectCount(w, 1, 2, line);
+            c.text = decodeKeyText(w[1], line);
+            if (w.size() == 3) c.modifiers = parseModifiers(w[2], line);
+        } else if (v == "hold") {
+            expectCount(w, 1, 1, line);
+            c.modifiers = parseModifiers(w[1], line);
+        } else if (v == "restart") {
+            expectCount(w, 0, 1, line);
+            if (w.size() == 2) c.modifiers = parseModifiers(w[1], line);
+        } else if (v == "ticks") {
+            expectCount(w, 1, 1, line);
+            c.row = parseInt(w[1], line);
+        } else if (v == "resize") {
+            expectCount(w, 2, 2, line);
+            c.row = parseInt(w[1], line);
+            c.row2 = parseInt(w[2], line);
+        } else if (v == "hover") {
+            expectCount(w, 2, 2, line);
+            if (w[2] != "in" && w[2] != "out") throw ScriptError(line, "hover takes in or out");
+        } else if (v == "focus" || v == "press" || v == "menu") {
+            expectCount(w, 1, 1, line);
+        } else if (v == "triangle" || v == "release" || v == "activate" || v == "deactivate" ||
+                   v == "about-press" || v == "state") {
+            expectCount(w, 0, 0, line);
+        } else {
+            throw ScriptError(line, "unknown command: " + v);
+        }
+        out.push_back(std::move(c));
+    }
+    return out;
+}
+
+} // namespace drive

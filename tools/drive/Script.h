@@ -1,0 +1,39 @@
+#pragma once
+
+#include "Keyboard.h"
+#include "Text.h"
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace drive {
+
+// One line of a scenario.
+struct Command {
+    int line = 0;
+    std::string verb;
+    std::vector<std::string> args; // names and words as written
+    fw::Text text;                 // decoded TEXT of `key` and `road`
+    int row = 0;                   // ROW, N, W
+    int row2 = 0;                  // H
+    fw::Modifiers modifiers;
+};
+
+class ScriptError : public std::runtime_error {
+public:
+    ScriptError(int line, const std::string& reason) : std::runtime_error(reason), line_(line) {}
+    int line() const { return line_; }
+
+private:
+    int line_;
+};
+
+// Parses a whole scenario; names are checked later against the running program.
+std::vector<Command> parseScript(const std::vector<std::string>& lines);
+
+// "\s" a blank, "\xNN" a character by hex code, "" the empty text, anything else as is.
+fw::Text decodeKeyText(const std::string& word, int line);
+fw::Modifiers parseModifiers(const std::string& word, int line);
+
+} // namespace drive
