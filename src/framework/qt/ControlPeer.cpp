@@ -6,6 +6,8 @@
 #include "KeyMapping.h"
 #include "Label.h"
 #include "LabelPeer.h"
+#include "ListBox.h"
+#include "ListBoxPeer.h"
 #include "PopupMenu.h"
 #include "PopupMenuPeer.h"
 #include "TrianglePeer.h"
@@ -84,6 +86,7 @@ void ControlPeer::focusGained() {
 }
 
 ControlPeer* createControlPeer(fw::Control& control, QWidget* parent) {
+    if (auto* list = dynamic_cast<fw::ListBox*>(&control)) return new ListBoxPeer(*list, parent);
     if (auto* label = dynamic_cast<fw::Label*>(&control)) return new LabelPeer(*label, parent);
     if (auto* popup = dynamic_cast<fw::PopupMenu*>(&control))
         return new PopupMenuPeer(*popup, parent);
