@@ -10,6 +10,8 @@
 #include "ListBoxPeer.h"
 #include "PopupMenu.h"
 #include "PopupMenuPeer.h"
+#include "TextArea.h"
+#include "TextAreaPeer.h"
 #include "TrianglePeer.h"
 #include "Window.h"
 #include "WindowPeer.h"
@@ -87,6 +89,7 @@ void ControlPeer::focusGained() {
 
 ControlPeer* createControlPeer(fw::Control& control, QWidget* parent) {
     if (auto* list = dynamic_cast<fw::ListBox*>(&control)) return new ListBoxPeer(*list, parent);
+    if (auto* pane = dynamic_cast<fw::TextArea*>(&control)) return new TextAreaPeer(*pane, parent);
     if (auto* label = dynamic_cast<fw::Label*>(&control)) return new LabelPeer(*label, parent);
     if (auto* popup = dynamic_cast<fw::PopupMenu*>(&control))
         return new PopupMenuPeer(*popup, parent);
