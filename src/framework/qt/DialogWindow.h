@@ -1,0 +1,23 @@
+#pragma once
+
+#include "WindowPeer.h"
+
+#include <QDialog>
+
+namespace fwqt {
+
+// The modal-dialog frame: application-modal without blocking, no title-bar buttons, a fixed
+// size unless resizeable, and Escape does not close it.
+class DialogWindow : public QDialog, public WindowPeer {
+public:
+    DialogWindow(fw::Window& core, QWidget* parent);
+
+protected:
+    void applyGeometry() override;
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+};
+
+} // namespace fwqt

@@ -1,0 +1,233 @@
+#include "ListBoxPeer.h"
+
+#include "Guard.h"
+#include "KeyMapping.h"
+#include "ListBox.h"
+#include "ListDelegate.h"
+#include "ListModel.h"
+
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QStringList>
+
+namespace fwqt {
+
+ListRowsRelay::ListRowsRelay(fw::ListBox& core, QWidget& widget)
+    : ControlPeer(core, widget), model_(new ListModel(core, &widget)) {}
+
+void ListRowsRelay::rowsAboutToBeInserted(int first, int last) {
+    model_->rowsAboutToBeInserted(first, last);
+}
+void ListRowsRelay::rowsInserted() {
+    model_->rowsInserted();
+}
+void ListRowsRelay::rowsAboutToBeRemoved(int first, int last) {
+    model_->rowsAboutToBeRemoved(first, last);
+}
+void ListRowsRelay::rowsRemoved() {
+    model_->rowsRemoved();
+}
+void ListRowsRelay::aboutToReset() {
+    model_->aboutToReset();
+}
+void ListRowsRelay::reset() {
+    model_->reset();
+}
+void ListRowsRelay::rowChanged(int row) {
+    model_->rowChanged(row);
+}
+
+ListBoxPeer::ListBoxPeer(fw::ListBox& core, QWidget* parent)
+    : QTreeView(parent), ListRowsRelay(core, *this) {
+    setModel(model_);
+    setItemDelegate(new ListDelegate(*this, this));
+    setRootIsDecorated(false);
+    setItemsExpandable(false);
+    setExpandsOnDoubleClick(false);
+    setIndentation(0);
+    setUniformRowHeights(true);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setDragDropMode(QAbstractItemView::NoDragDrop);
+    setAllColumnsShowFocus(true);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setTextElideMode(Qt::ElideNone);
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_MacShowFocusRect, false);
+    header()->hide();
+    header()->setMinimumSectionSize(0);
+    header()->setSectionResizeMode(QHeaderView::Fixed);
+    header()->setStretchLastSection(true);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &ListBoxPeer::userScrolled);
+    attach();
+}
+
+fw::ListBox* ListBoxPeer::list() const {
+    return static_cast<fw::ListBox*>(core());
+}
+
+void ListBoxPeer::detach() {
+    ControlPeer::detach();
+    model_->detach();
+}
+
+void ListBoxPeer::sync(fw::Aspect aspect) {
+    ControlPeer::sync(aspect);
+    if (!list()) return;
+    switch (aspect) {
+    case fw::Aspect::Geometry:
+        applyColumnWidths();
+        break;
+    case fw::Aspect::Selection:
+        applySelection();
+        break;
+    case fw::Aspect::Scroll:
+        applyScroll();
+        break;
+    case fw::Aspect::Active:
+        viewport()->update();
+        break;
+    default:
+        break;
+    }
+}
+
+void ListBoxPeer::applyColumnWidths() {
+    fw::ListBox* core = list();
+    if (!core) return;
+    const int columns = model_->columnCount();
+    // Given widths first; columns without one share the rest; the last takes what is left.
+    const QStringList given = QString::fromStdString(core->columnWidths).split(QLatin1Char(','));
+    std::vector<int> widths(static_cast<std::size_t>(columns), -1);
+    int used = 0, open = 0;
+    for (int i = 0; i < columns; ++i) {
+        bool ok = false;
+        const int w = i < given.size() ? given[i].trimmed().toInt(&ok) : 0;
+        if (ok && w >= 0) {
+            widths[static_cast<std::size_t>(i)] = w;
+            used += w;
+        } else {
+            ++open;
+        }
+    }
+    const int share = open > 0 ? std::max(0, viewport()->width() - used) / open : 0;
+    for (int i = 0; i + 1 < columns; ++i) {
+        const int w = widths[static_cast<std::size_t>(i)];
+        header()->resizeSection(i, w >= 0 ? w : share);
+    }
+}
+
+void ListBoxPeer::applySelection() {
+    fw::ListBox* core = list();
+    if (!core) return;
+    const int row = core->listIndex();
+    {
+        const QSignalBlocker blocker(selectionModel());
+        if (row >= 0) {
+            selectionModel()->setCurrentIndex(model_->index(row, 0),
+                                              QItemSelectionModel::ClearAndSelect |
+                                                  QItemSelectionModel::Rows);
+        } else {
+            selectionModel()->clear();
+        }
+    }
+    if (row >= 0) scrollTo(model_->index(row, 0));
+    viewport()->update();
+}
+
+void ListBoxPeer::applyScroll() {
+    fw::ListBox* core = list();
+    if (!core) return;
+    // The scroll range must be current before the value is set, or it is clamped.
+    executeDelayedItemsLayout();
+    updateGeometries();
+    applyingScroll_ = true;
+    verticalScrollBar()->setValue(core->scrollPosition());
+    applyingScroll_ = false;
+}
+
+void ListBoxPeer::userScrolled(int value) {
+    fw::ListBox* core = list();
+    if (!core || applyingScroll_ || !isVisible() || core->scrollPosition() == value) return;
+    intoCore([&] { core->userScrollTo(value); });
+}
+
+int ListBoxPeer::rowAt(const QPoint& at) const {
+    const QModelIndex index = indexAt(at);
+    return index.isValid() ? index.row() : -1;
+}
+
+bool ListBoxPeer::inDisclosure(const QPoint& at, int row) const {
+    fw::ListBox* core = list();
+    if (!core || !core->hierarchical || !core->isFolder(row)) return false;
+    const int left =
+        visualRect(model_->index(row, 0)).left() + core->rowDepth(row) * ListDelegate::Indent;
+    return at.x() >= left && at.x() < left + ListDelegate::Indent;
+}
+
+bool ListBoxPeer::event(QEvent* event) {
+    if (isTabPress(*event)) {
+        keyPressEvent(static_cast<QKeyEvent*>(event));
+        return true;
+    }
+    return QTreeView::event(event);
+}
+
+void ListBoxPeer::keyPressEvent(QKeyEvent* event) {
+    deliverKey(*event);
+}
+
+void ListBoxPeer::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+    fw::ListBox* core = list();
+    if (!core || event->button() != Qt::LeftButton) return;
+    const QPoint at = event->position().toPoint();
+    const int row = rowAt(at);
+    const fw::Modifiers modifiers = toModifiers(event->modifiers());
+    if (row >= 0 && inDisclosure(at, row))
+        intoCore([&] { core->userClickDisclosure(row); });
+    else
+        intoCore([&] { core->userClickRow(row, modifiers); });
+}
+
+void ListBoxPeer::mouseDoubleClickEvent(QMouseEvent* event) {
+    event->accept();
+    fw::ListBox* core = list();
+    if (!core || event->button() != Qt::LeftButton) return;
+    const QPoint at = event->position().toPoint();
+    const int row = rowAt(at);
+    if (row < 0) return;
+    // The second press on a triangle is another disclosure click, not a double click.
+    if (inDisclosure(at, row))
+        intoCore([&] { core->userClickDisclosure(row); });
+    else
+        intoCore([&] { core->userDoubleClickRow(row); });
+}
+
+void ListBoxPeer::mouseMoveEvent(QMouseEvent* event) {
+    event->accept();
+}
+
+void ListBoxPeer::mouseReleaseEvent(QMouseEvent* event) {
+    event->accept();
+}
+
+void ListBoxPeer::resizeEvent(QResizeEvent* event) {
+    QTreeView::resizeEvent(event);
+    applyColumnWidths();
+}
+
+void ListBoxPeer::showEvent(QShowEvent* event) {
+    QTreeView::showEvent(event);
+    // Scroll positions set while hidden could not take effect on a view of unknown size.
+    applyScroll();
+    if (fw::ListBox* core = list(); core && core->listIndex() >= 0)
+        scrollTo(model_->index(core->listIndex(), 0));
+}
+
+} // namespace fwqt

@@ -1,0 +1,194 @@
+#include "TextAreaPeer.h"
+
+#include "Fonts.h"
+#include "Guard.h"
+#include "KeyMapping.h"
+#include "TextArea.h"
+
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QTextBlock>
+
+namespace fwqt {
+
+namespace {
+
+// Core positions count code points, Qt's count UTF-16 units.
+int toCodePoints(const QString& text, int units) {
+    int points = 0;
+    for (int i = 0; i < units && i < text.size(); ++i)
+        if (!text.at(i).isLowSurrogate()) ++points;
+    return points;
+}
+
+int toUnits(const QString& text, int points) {
+    int i = 0;
+    for (; i < text.size() && points > 0; --points)
+        i += text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+    return i;
+}
+
+// Keys with which the pane moves its caret or extends its selection.
+bool movesCaret(const QKeyEvent& event) {
+    static const QKeySequence::StandardKey keys[] = {
+        QKeySequence::MoveToNextChar,        QKeySequence::MoveToPreviousChar,
+        QKeySequence::MoveToNextWord,        QKeySequence::MoveToPreviousWord,
+        QKeySequence::MoveToNextLine,        QKeySequence::MoveToPreviousLine,
+        QKeySequence::MoveToNextPage,        QKeySequence::MoveToPreviousPage,
+        QKeySequence::MoveToStartOfLine,     QKeySequence::MoveToEndOfLine,
+        QKeySequence::MoveToStartOfBlock,    QKeySequence::MoveToEndOfBlock,
+        QKeySequence::MoveToStartOfDocument, QKeySequence::MoveToEndOfDocument,
+        QKeySequence::SelectNextChar,        QKeySequence::SelectPreviousChar,
+        QKeySequence::SelectNextWord,        QKeySequence::SelectPreviousWord,
+        QKeySequence::SelectNextLine,        QKeySequence::SelectPreviousLine,
+        QKeySequence::SelectNextPage,        QKeySequence::SelectPreviousPage,
+        QKeySequence::SelectStartOfLine,     QKeySequence::SelectEndOfLine,
+        QKeySequence::SelectStartOfBlock,    QKeySequence::SelectEndOfBlock,
+        QKeySequence::SelectStartOfDocument, QKeySequence::SelectEndOfDocument,
+    };
+    for (const auto key : keys)
+        if (event.matches(key)) return true;
+    return false;
+}
+
+} // namespace
+
+TextAreaPeer::TextAreaPeer(fw::TextArea& core, QWidget* parent)
+    : QPlainTextEdit(parent), ControlPeer(core, *this) {
+    setReadOnly(true);
+    setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    setUndoRedoEnabled(false);
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    setTabChangesFocus(true);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(core.scrollbarVertical ? Qt::ScrollBarAlwaysOn
+                                                      : Qt::ScrollBarAlwaysOff);
+    setFrameShape(core.border ? QFrame::StyledPanel : QFrame::NoFrame);
+    setAcceptDrops(false);
+    setContextMenuPolicy(Qt::NoContextMenu);
+    setFocusPolicy(Qt::StrongFocus);
+    connect(this, &QPlainTextEdit::selectionChanged, this, &TextAreaPeer::userSelected);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &TextAreaPeer::userScrolled);
+    attach();
+}
+
+fw::TextArea* TextAreaPeer::pane() const {
+    return static_cast<fw::TextArea*>(core());
+}
+
+void TextAreaPeer::sync(fw::Aspect aspect) {
+    ControlPeer::sync(aspect);
+    fw::TextArea* core = pane();
+    if (!core) return;
+    switch (aspect) {
+    case fw::Aspect::Text: {
+        // textChanged fires for every write, the same text included: TextChange is the core's.
+        const QSignalBlocker blocker(this);
+        applying_ = true;
+        setPlainText(QString::fromStdString(core->text()));
+        applying_ = false;
+        applyScroll();
+        break;
+    }
+    case fw::Aspect::Color: {
+        QPalette p = palette();
+        for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+            p.setColor(group, QPalette::Text, toQColor(core->textColor()));
+            p.setColor(group, QPalette::Base, toQColor(core->backColor));
+        }
+        setPalette(p);
+        break;
+    }
+    case fw::Aspect::Selection:
+        applySelection();
+        break;
+    case fw::Aspect::Scroll:
+        applyScroll();
+        break;
+    default:
+        break;
+    }
+}
+
+void TextAreaPeer::applySelection() {
+    fw::TextArea* core = pane();
+    if (!core) return;
+    const QString raw = document()->toRawText();
+    QTextCursor cursor(document());
+    cursor.setPosition(toUnits(raw, core->selStart()));
+    cursor.setPosition(toUnits(raw, core->selStart() + core->selLength()), QTextCursor::KeepAnchor);
+    const QSignalBlocker blocker(this);
+    applying_ = true;
+    setTextCursor(cursor);
+    applying_ = false;
+}
+
+void TextAreaPeer::applyScroll() {
+    fw::TextArea* core = pane();
+    if (!core) return;
+    const QTextBlock block = document()->findBlockByNumber(core->scrollPosition());
+    applying_ = true;
+    verticalScrollBar()->setValue(block.isValid() ? block.firstLineNumber() : 0);
+    applying_ = false;
+}
+
+void TextAreaPeer::userSelected() {
+    fw::TextArea* core = pane();
+    if (!core || applying_) return;
+    const QTextCursor cursor = textCursor();
+    const QString raw = document()->toRawText();
+    const int start = toCodePoints(raw, cursor.selectionStart());
+    const int end = toCodePoints(raw, cursor.selectionEnd());
+    intoCore([&] { core->userSelect(start, end - start); });
+}
+
+void TextAreaPeer::userScrolled() {
+    fw::TextArea* core = pane();
+    if (!core || applying_ || !isVisible()) return;
+    const int line = firstVisibleBlock().blockNumber();
+    if (line != core->scrollPosition()) intoCore([&] { core->userScrollTo(line); });
+}
+
+bool TextAreaPeer::event(QEvent* event) {
+    if (isTabPress(*event)) {
+        keyPressEvent(static_cast<QKeyEvent*>(event));
+        return true;
+    }
+    return QPlainTextEdit::event(event);
+}
+
+void TextAreaPeer::keyPressEvent(QKeyEvent* event) {
+    deliverKey(*event);
+    // The core routes the key; moving the caret and extending the selection is the view's.
+    fw::TextArea* core = pane();
+    if (core && core->hasFocus() && movesCaret(*event)) QPlainTextEdit::keyPressEvent(event);
+    event->accept();
+}
+
+void TextAreaPeer::wheelEvent(QWheelEvent* event) {
+    // A read-only QPlainTextEdit zooms on Control+wheel; the pane's font size is fixed.
+    if (event->modifiers() & Qt::ControlModifier)
+        QAbstractScrollArea::wheelEvent(event);
+    else
+        QPlainTextEdit::wheelEvent(event);
+}
+
+void TextAreaPeer::showEvent(QShowEvent* event) {
+    QPlainTextEdit::showEvent(event);
+    applyScroll();
+}
+
+QMimeData* TextAreaPeer::createMimeDataFromSelection() const {
+    // toPlainText() would turn U+00A0 into a blank; the selection keeps it.
+    QString text = textCursor().selectedText();
+    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    text.replace(QChar::LineSeparator, QLatin1Char('\n'));
+    auto* mime = new QMimeData;
+    mime->setText(text);
+    return mime;
+}
+
+} // namespace fwqt

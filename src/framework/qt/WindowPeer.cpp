@@ -1,0 +1,192 @@
+#include "WindowPeer.h"
+
+#include "ControlPeer.h"
+#include "DialogWindow.h"
+#include "DocumentWindow.h"
+#include "Fonts.h"
+#include "Guard.h"
+#include "KeyMapping.h"
+#include "Picture.h"
+#include "Window.h"
+
+#include <QImage>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace fwqt {
+
+void WindowPeer::create(fw::Window& window) {
+    QWidget* frame = nullptr;
+    if (window.isModal()) {
+        fw::Application* app = fw::Application::current();
+        fw::Window* front = app ? app->frontWindow() : nullptr;
+        WindowPeer* parent = front && front != &window ? of(*front) : nullptr;
+        frame = new DialogWindow(window, parent ? &parent->frame() : nullptr);
+    } else {
+        frame = new DocumentWindow(window);
+    }
+    frame->show();
+}
+
+WindowPeer* WindowPeer::of(const fw::Window& window) {
+    return dynamic_cast<WindowPeer*>(window.observer());
+}
+
+WindowPeer::WindowPeer(fw::Window& core, QWidget& frame) : core_(&core), frame_(frame) {}
+
+WindowPeer::~WindowPeer() {
+    if (core_) detach();
+}
+
+void WindowPeer::attach(ContentWidget* content) {
+    content_ = content;
+    for (const auto& control : core_->controls())
+        if (ControlPeer* peer = createControlPeer(*control, content_)) controls_.push_back(peer);
+    core_->setObserver(this);
+    frame_.setWindowTitle(QString::fromStdString(core_->title()));
+    applyGeometry();
+    applyFocus();
+}
+
+void WindowPeer::detach() {
+    for (ControlPeer* peer : controls_)
+        peer->detach();
+    if (content_) content_->detach();
+    if (core_ && core_->observer() == this) core_->setObserver(nullptr);
+    core_ = nullptr;
+}
+
+ControlPeer* WindowPeer::peerOf(const fw::Control* control) const {
+    for (ControlPeer* peer : controls_)
+        if (peer->core() == control) return peer;
+    return nullptr;
+}
+
+void WindowPeer::applyFocus() {
+    if (!core_ || !content_) return;
+    QWidget* target = content_;
+    if (ControlPeer* peer = peerOf(core_->focus())) target = &peer->widget();
+    if (!target->hasFocus()) target->setFocus(Qt::OtherFocusReason);
+}
+
+void WindowPeer::changed(fw::Aspect aspect) {
+    if (!core_) return;
+    switch (aspect) {
+    case fw::Aspect::Title:
+        frame_.setWindowTitle(QString::fromStdString(core_->title()));
+        break;
+    case fw::Aspect::Geometry:
+        applyGeometry();
+        break;
+    case fw::Aspect::Focus:
+        applyFocus();
+        break;
+    case fw::Aspect::Active:
+        if (core_->isActive() && !frame_.isActiveWindow()) frame_.activateWindow();
+        break;
+    case fw::Aspect::Closed:
+        frame_.hide();
+        break;
+    default:
+        break;
+    }
+}
+
+void WindowPeer::destroyed() {
+    detach();
+    frame_.hide();
+    // The core may destroy the window inside one of this frame's own event handlers.
+    frame_.deleteLater();
+}
+
+void WindowPeer::contentResized(const QSize& size) {
+    // Window-system resizes arrive at any time; only a real change is the user's resize.
+    if (!core_ || size == QSize(core_->width(), core_->height())) return;
+    fw::Window* window = core_;
+    intoCore([&] { window->userResize(size.width(), size.height()); });
+}
+
+void WindowPeer::activationChanged(bool active) {
+    if (!core_ || active == core_->isActive()) return;
+    fw::Window* window = core_;
+    intoCore([&] {
+        if (active)
+            window->userActivate();
+        else
+            window->userDeactivate();
+    });
+}
+
+bool WindowPeer::closeRequested() {
+    if (!core_) return true;
+    fw::Window* window = core_;
+    intoCore([&] { window->userClose(); });
+    return !core_ || core_->isClosed();
+}
+
+void WindowPeer::keyPressed(QKeyEvent& event) {
+    deliverKey(core_, event);
+}
+
+void WindowPeer::mousePressed(QMouseEvent& event) {
+    event.accept();
+    if (!core_) return;
+    fw::Window* window = core_;
+    const QPoint at = event.position().toPoint();
+    const fw::Modifiers modifiers = toModifiers(event.modifiers());
+    intoCore([&] { window->userMouseDown(at.x(), at.y(), modifiers); });
+}
+
+void WindowPeer::sinkFocused() {
+    fw::Application* app = fw::Application::current();
+    if (!core_ || !app || !core_->focus()) return;
+    fw::Window* window = core_;
+    intoCore([&] {
+        if (app->acceptsInput(window)) app->dispatch([&] { window->setFocus(nullptr); });
+    });
+}
+
+ContentWidget::ContentWidget(WindowPeer& peer, QWidget* parent) : QWidget(parent), peer_(&peer) {
+    setFocusPolicy(Qt::ClickFocus);
+}
+
+bool ContentWidget::event(QEvent* event) {
+    // Tab goes through the core's key routing too, not Qt's focus chain.
+    if (isTabPress(*event)) {
+        keyPressEvent(static_cast<QKeyEvent*>(event));
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void ContentWidget::keyPressEvent(QKeyEvent* event) {
+    if (peer_)
+        peer_->keyPressed(*event);
+    else
+        event->accept();
+}
+
+void ContentWidget::mousePressEvent(QMouseEvent* event) {
+    if (peer_)
+        peer_->mousePressed(*event);
+    else
+        event->accept();
+}
+
+void ContentWidget::paintEvent(QPaintEvent*) {
+    fw::Window* window = peer_ ? peer_->core() : nullptr;
+    if (!window) return;
+    QPainter painter(this);
+    if (window->hasBackColor) painter.fillRect(rect(), toQColor(window->backColor));
+    if (const auto& picture = window->backdrop())
+        if (const auto* image = std::any_cast<QImage>(&picture->image()))
+            painter.drawImage(QPoint(0, 0), *image);
+}
+
+void ContentWidget::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (peer_) peer_->contentResized(size());
+}
+
+} // namespace fwqt

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "Observer.h"
+
+#include <QSize>
+#include <QWidget>
+#include <vector>
+
+class QKeyEvent;
+class QMouseEvent;
+
+namespace fw {
+class Control;
+class Window;
+} // namespace fw
+
+namespace fwqt {
+
+class ContentWidget;
+class ControlPeer;
+
+// What the main window and the dialog frame share: the control peers, title, focus,
+// activation, closing, and letting go when the core destroys the window. The frame widget
+// derives from it; the frame's own classes place it on screen.
+class WindowPeer : public fw::WindowObserver {
+public:
+    // Builds and shows the peer of a window the core is showing.
+    static void create(fw::Window& window);
+    static WindowPeer* of(const fw::Window& window);
+
+    ~WindowPeer() override;
+    WindowPeer(const WindowPeer&) = delete;
+    WindowPeer& operator=(const WindowPeer&) = delete;
+
+    fw::Window* core() const { return core_; }
+    QWidget& frame() const { return frame_; }
+    ContentWidget* content() const { return content_; }
+    ControlPeer* peerOf(const fw::Control* control) const;
+    // Gives Qt's focus to the core's focused control, or to the sink when it has none.
+    void applyFocus();
+
+    // Input from the frame and its content.
+    void contentResized(const QSize& size);
+    void activationChanged(bool active);
+    // Asks the core to close the window; true when it did.
+    bool closeRequested();
+    void keyPressed(QKeyEvent& event);
+    void mousePressed(QMouseEvent& event);
+    // Qt's focus went to the sink or to a widget that is no control's.
+    void sinkFocused();
+
+    void changed(fw::Aspect aspect) override;
+    void destroyed() override;
+
+protected:
+    WindowPeer(fw::Window& core, QWidget& frame);
+    // Creates the content's control peers in creation order and mirrors the window's state.
+    void attach(ContentWidget* content);
+    virtual void applyGeometry() = 0;
+    virtual void detach();
+
+private:
+    fw::Window* core_;
+    QWidget& frame_;
+    ContentWidget* content_ = nullptr;
+    std::vector<ControlPeer*> controls_;
+};
+
+// The content area: parent of the control peers, the keyboard focus sink, the backdrop, and
+// the target of presses on the window's background.
+class ContentWidget : public QWidget {
+public:
+    ContentWidget(WindowPeer& peer, QWidget* parent);
+
+    WindowPeer* peer() const { return peer_; }
+    void detach() { peer_ = nullptr; }
+
+protected:
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    WindowPeer* peer_;
+};
+
+} // namespace fwqt

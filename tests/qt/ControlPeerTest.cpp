@@ -1,0 +1,82 @@
+#include "PeerFixture.h"
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QEnterEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QToolButton>
+
+using namespace qttest;
+
+TEST_F(PeerTest, TrianglePopupAndLabelInputReachesTheCore) {
+    auto& triangle = *peer<QToolButton>(window->triangle);
+    QTest::mouseClick(&triangle, Qt::LeftButton);
+    EXPECT_TRUE(window->triangle->value());
+    EXPECT_EQ(triangle.arrowType(), Qt::DownArrow);
+
+    auto& popup = *peer<QComboBox>(window->popup);
+    emit popup.activated(3);
+    EXPECT_EQ(window->popup->listIndex(), 3);
+    // Re-picking the shown row, or Qt reporting the separator, changes nothing.
+    emit popup.activated(3);
+    emit popup.activated(2);
+    EXPECT_EQ(window->popup->listIndex(), 3);
+    EXPECT_EQ(popup.currentIndex(), 3);
+
+    auto& link = *peer<QLabel>(window->link);
+    QTest::mousePress(&link, Qt::LeftButton, {}, QPoint(5, 6));
+    QEnterEvent enter(QPointF(5, 6), QPointF(5, 6), QPointF(5, 6));
+    QApplication::sendEvent(&link, &enter);
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(&link, &leave);
+
+    EXPECT_EQ(log, (Log{"Action open", "PopupChange 3", "LinkDown 5,6", "Enter", "Exit"}));
+}
+
+TEST_F(PeerTest, CodeSetsOfTriangleAndPopupDoNotComeBackFromQt) {
+    window->triangle->setValue(true);
+    window->popup->setListIndex(1);
+    window->link->setVisible(false);
+    EXPECT_EQ(peer<QToolButton>(window->triangle)->arrowType(), Qt::DownArrow);
+    EXPECT_EQ(peer<QComboBox>(window->popup)->currentIndex(), 1);
+    // Qt's leave for a label hidden under the pointer is no MouseExit.
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(peer<QLabel>(window->link), &leave);
+    EXPECT_EQ(log, (Log{"Action open", "PopupChange 1"}));
+}
+
+TEST_F(PeerTest, LabelWithoutHandlersLetsThePressThroughToTheWindow) {
+    frame()->show();
+    QWindow* handle = frame()->windowHandle();
+    const auto& label = *peer<QLabel>(window->caption);
+    const QPoint inLabel = label.mapTo(frame(), QPoint(4, 3));
+    QTest::mouseClick(handle, Qt::LeftButton, {}, inLabel);
+    EXPECT_EQ(log, (Log{"WindowDown 174,163"}));
+}
+
+TEST_F(PeerTest, TextPaneShowsAndCopiesTheTextExactly) {
+    auto& pane = *peer<QPlainTextEdit>(window->pane);
+    const fw::Text text = "a\xC2\xA0"
+                          "b \n\xF0\x9D\x90\x80 c"; // NBSP, trailing blank, U+1D400
+    window->pane->setText(text);
+    window->pane->setText(text);
+    EXPECT_EQ(log, (Log{"TextChange"}));
+
+    pane.selectAll();
+    EXPECT_EQ(window->pane->selLength(), fw::Len(text));
+    EXPECT_EQ(window->focus(), window->pane);
+    QGuiApplication::clipboard()->clear();
+    pane.copy();
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), text);
+
+    // A selection made by the user in the pane is the one the core copies.
+    QTextCursor cursor = pane.textCursor();
+    cursor.setPosition(5);
+    cursor.setPosition(pane.document()->characterCount() - 1, QTextCursor::KeepAnchor);
+    pane.setTextCursor(cursor);
+    QGuiApplication::clipboard()->clear();
+    window->pane->copy();
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), "\xF0\x9D\x90\x80 c");
+}

@@ -1,0 +1,118 @@
+#include "PeerFixture.h"
+
+#include <QDialog>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QTest>
+#include <QTreeView>
+
+using namespace qttest;
+
+namespace {
+
+// A fixed picture dialog that closes on any press, like the About window.
+class PictureDialog : public fw::Window {
+protected:
+    void layout() override {
+        setBackdrop(fw::Application::require().resources().picture(168));
+        placement = 1;
+        setWidth(700);
+        setHeight(350);
+        frame = 2;
+        hasBackColor = true;
+        setTitle("About");
+        closeButton = minimizeButton = maximizeButton = false;
+        resizeable = false;
+    }
+    void createControls() override {
+        auto label = std::make_unique<fw::Label>();
+        label->setBounds(14, 324, 50, 20);
+        label->setText("v1.0.5");
+        addControl("stVersion", std::move(label));
+        MouseDown.bind([this](fw::Int32, fw::Int32) {
+            close();
+            return true;
+        });
+    }
+};
+
+} // namespace
+
+TEST_F(PeerTest, ContentAreaHasTheCoresSizeAndOnlyRealResizesReachIt) {
+    QCoreApplication::processEvents();
+    QWidget& content = *frame()->centralWidget();
+    EXPECT_EQ(content.size(), QSize(400, 300));
+    EXPECT_TRUE(log.empty()) << "showing the window is no resize";
+
+    const int chrome = frame()->height() - content.height();
+    frame()->resize(450, 320 + chrome);
+    EXPECT_EQ(window->width(), 450);
+    EXPECT_EQ(window->height(), 320);
+    // The list is locked to the bottom edge and follows.
+    EXPECT_EQ(peer<QWidget>(window->list)->height(), 220);
+
+    frame()->resize(900, 320 + chrome);
+    frame()->resize(100, 100);
+    EXPECT_EQ(content.size(), QSize(200, 150));
+    EXPECT_EQ(log, (Log{"Resizing 450x320", "Resizing 500x320", "Resizing 200x150"}));
+
+    window->setHeight(260);
+    EXPECT_EQ(content.size(), QSize(200, 260));
+    EXPECT_EQ(log.size(), 3u) << "a size set by code raises nothing";
+}
+
+TEST_F(PeerTest, QtFocusFollowsTheCoreAndTheSinkStandsForNoFocus) {
+    frame()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame()));
+    QWidget* sink = frame()->centralWidget();
+    EXPECT_EQ(QApplication::focusWidget(), sink);
+
+    auto* pane = peer<QWidget>(window->pane);
+    pane->setFocus(Qt::MouseFocusReason);
+    EXPECT_EQ(window->focus(), window->pane);
+
+    // Hiding the focused control leaves no focus, not the next widget in Qt's chain.
+    window->pane->setVisible(false);
+    EXPECT_EQ(window->focus(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), sink);
+
+    window->list->setFocus();
+    EXPECT_EQ(QApplication::focusWidget(), peer<QWidget>(window->list));
+    sink->setFocus(Qt::MouseFocusReason);
+    EXPECT_EQ(window->focus(), nullptr);
+}
+
+TEST_F(PeerTest, ModalDialogFrameShowsItsPictureKeepsEscapeAndClosesOnAPress) {
+    auto& about = fw::Window::make<PictureDialog>();
+    QPointer<QDialog> dialog = dynamic_cast<QDialog*>(about.observer());
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->parentWidget(), frame());
+    EXPECT_EQ(dialog->windowModality(), Qt::ApplicationModal);
+    EXPECT_FALSE(dialog->windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_EQ(dialog->minimumSize(), QSize(700, 350));
+    EXPECT_EQ(dialog->maximumSize(), QSize(700, 350));
+
+    const auto& picture = about.backdrop();
+    ASSERT_TRUE(picture);
+    const QImage source = std::any_cast<QImage>(picture->image());
+    const QImage shown = dialog->grab().toImage().convertToFormat(source.format());
+    for (const QPoint at : {QPoint(5, 5), QPoint(100, 270), QPoint(350, 50)})
+        EXPECT_EQ(shown.pixel(at), source.pixel(at)) << at.x() << "," << at.y();
+
+    // The main window takes no input while the dialog is open.
+    auto& view = *peer<QTreeView>(window->list);
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {},
+                      view.visualRect(view.model()->index(1, 0)).center());
+    EXPECT_EQ(window->list->listIndex(), -1);
+
+    QTest::keyClick(dialog, Qt::Key_Escape);
+    EXPECT_TRUE(about.isOpen());
+    EXPECT_TRUE(dialog->isVisible());
+
+    // A press on the label, which has no handler, reaches the window and closes it.
+    QTest::mouseClick(dialog->windowHandle(), Qt::LeftButton, {}, QPoint(20, 330));
+    EXPECT_TRUE(dialog.isNull() || !dialog->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(dialog.isNull());
+    EXPECT_EQ(app().openWindows().size(), 1u);
+}
