@@ -22,7 +22,7 @@ std::shared_ptr<fw::Picture> fromPng(const unsigned char* data, std::size_t size
         if (data[i] != signature[i]) return nullptr;
     const auto width = static_cast<fw::Int32>(bigEndian32(data + 16));
     const auto height = static_cast<fw::Int32>(bigEndian32(data + 20));
-    auto png = std::make_shared<const PngData>(PngData{{data, data + size}});
+    auto png = std::make_shared<const fw::EncodedImage>(fw::EncodedImage{{data, data + size}});
     return std::make_shared<fw::Picture>(width, height, png);
 }
 

@@ -3,17 +3,11 @@
 #include "Picture.h"
 
 #include <memory>
-#include <vector>
 
 namespace resources {
 
-// The PNG data of a picture of the program's own resources.
-struct PngData {
-    std::vector<unsigned char> bytes;
-};
-
 // Picture `id` of the program's resources (168: the About picture), or null when there is none.
-// The picture's image is a std::shared_ptr<const PngData>.
+// The picture's image is its PNG data, a std::shared_ptr<const fw::EncodedImage>.
 std::shared_ptr<fw::Picture> picture(fw::Int32 id);
 
 } // namespace resources

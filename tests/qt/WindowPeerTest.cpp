@@ -1,6 +1,10 @@
 #include "PeerFixture.h"
 
+#include "Pictures.h"
+
+#include <QBuffer>
 #include <QDialog>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTest>
@@ -82,7 +86,25 @@ TEST_F(PeerTest, QtFocusFollowsTheCoreAndTheSinkStandsForNoFocus) {
     EXPECT_EQ(window->focus(), nullptr);
 }
 
+// A 700 x 350 picture handed over as PNG data, as the program's resources hold it.
+static std::shared_ptr<fw::Picture> encodedPicture(fw::Int32) {
+    QImage image(700, 350, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.fillRect(60, 200, 80, 100, QColor(0x3A, 0x78, 0xB5));
+    painter.fillRect(300, 30, 120, 40, QColor(0x1F, 0x2A, 0x36));
+    painter.end();
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    auto data =
+        std::make_shared<const fw::EncodedImage>(fw::EncodedImage{{png.begin(), png.end()}});
+    return std::make_shared<fw::Picture>(700, 350, data);
+}
+
 TEST_F(PeerTest, ModalDialogFrameShowsItsPictureKeepsEscapeAndClosesOnAPress) {
+    fw::services().picture = encodedPicture;
     auto& about = fw::Window::make<PictureDialog>();
     QPointer<QDialog> dialog = dynamic_cast<QDialog*>(about.observer());
     ASSERT_TRUE(dialog);
@@ -94,9 +116,10 @@ TEST_F(PeerTest, ModalDialogFrameShowsItsPictureKeepsEscapeAndClosesOnAPress) {
 
     const auto& picture = about.backdrop();
     ASSERT_TRUE(picture);
-    const QImage source = std::any_cast<QImage>(picture->image());
+    const QImage source = fwqt::decodePicture(*picture);
+    ASSERT_FALSE(source.isNull());
     const QImage shown = dialog->grab().toImage().convertToFormat(source.format());
-    for (const QPoint at : {QPoint(5, 5), QPoint(100, 270), QPoint(350, 50)})
+    for (const QPoint at : {QPoint(5, 5), QPoint(100, 250), QPoint(350, 50)})
         EXPECT_EQ(shown.pixel(at), source.pixel(at)) << at.x() << "," << at.y();
 
     // The main window takes no input while the dialog is open.

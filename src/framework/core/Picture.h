@@ -4,10 +4,17 @@
 
 #include <any>
 #include <memory>
+#include <vector>
 
 namespace fw {
 
-// A picture read from the application's resources; the image data is the toolkit's.
+// An image in a file format (PNG), as the resources hold it; the toolkit decodes it to draw it.
+struct EncodedImage {
+    std::vector<unsigned char> bytes;
+};
+
+// A picture read from the application's resources. Its image is the toolkit's own image or a
+// std::shared_ptr<const EncodedImage>.
 class Picture {
 public:
     Picture(Int32 width, Int32 height, std::any image = {})

@@ -11,7 +11,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
-#include <QImage>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -37,12 +36,6 @@ QString qs(const fw::Text& text) {
     return QString::fromStdString(text);
 }
 
-std::shared_ptr<fw::Picture> loadPicture(fw::Int32 id) {
-    const QImage image(QStringLiteral(":/about/%1.png").arg(id));
-    if (image.isNull()) return nullptr;
-    return std::make_shared<fw::Picture>(image.width(), image.height(), std::any(image));
-}
-
 } // namespace
 
 QtPlatform::QtPlatform() {
@@ -63,7 +56,6 @@ QtPlatform::QtPlatform() {
         return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ControlModifier);
 #endif
     };
-    s.picture = loadPicture;
     s.openUrl = [](const fw::Text& url) {
         // The core has checked the address; it goes to the desktop as one URL, never a shell.
         const QUrl target(qs(url), QUrl::StrictMode);

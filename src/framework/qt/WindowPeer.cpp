@@ -1,5 +1,7 @@
 #include "WindowPeer.h"
 
+#include "Pictures.h"
+
 #include "ControlPeer.h"
 #include "DialogWindow.h"
 #include "DocumentWindow.h"
@@ -180,8 +182,15 @@ void ContentWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     if (window->hasBackColor) painter.fillRect(rect(), toQColor(window->backColor));
     if (const auto& picture = window->backdrop())
-        if (const auto* image = std::any_cast<QImage>(&picture->image()))
-            painter.drawImage(QPoint(0, 0), *image);
+        painter.drawImage(QPoint(0, 0), backdropImage(*picture));
+}
+
+const QImage& ContentWidget::backdropImage(const fw::Picture& picture) {
+    if (decodedPicture_ != &picture) {
+        decoded_ = decodePicture(picture);
+        decodedPicture_ = &picture;
+    }
+    return decoded_;
 }
 
 void ContentWidget::resizeEvent(QResizeEvent* event) {

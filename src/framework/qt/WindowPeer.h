@@ -2,6 +2,7 @@
 
 #include "Observer.h"
 
+#include <QImage>
 #include <QSize>
 #include <QWidget>
 #include <vector>
@@ -13,6 +14,10 @@ namespace fw {
 class Control;
 class Window;
 } // namespace fw
+
+namespace fw {
+class Picture;
+}
 
 namespace fwqt {
 
@@ -83,7 +88,12 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The backdrop, decoded once per picture.
+    const QImage& backdropImage(const fw::Picture& picture);
+
     WindowPeer* peer_;
+    const fw::Picture* decodedPicture_ = nullptr;
+    QImage decoded_;
 };
 
 } // namespace fwqt
