@@ -240,3 +240,15 @@ TEST_F(AboutWindow, BlocksTheMainWindowUntilItCloses) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(AboutPicture, IsSevenHundredByThreeHundredFiftyWhenSupplied) {
+    EXPECT_EQ(resources::picture(167), nullptr);
+    const auto picture = resources::picture(168);
+    if (!picture) GTEST_SKIP() << "picture 168 is not in the resources yet";
+    EXPECT_EQ(picture->Width(), 700);
+    EXPECT_EQ(picture->Height(), 350);
+}
+
+} // namespace
