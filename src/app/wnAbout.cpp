@@ -4,6 +4,8 @@
 #include "Exceptions.h"
 #include "Services.h"
 
+#include <new>
+
 namespace {
 
 std::shared_ptr<fw::Picture>& aboutSlot() {
@@ -30,6 +32,18 @@ void applyLabel(fw::Label& label, fw::Int32 left, fw::Int32 top, fw::Int32 width
     label.setVisible(true);
     label.autoDeactivate = true;
     label.setLocks(false, false, false, false);
+}
+
+// Resources that cannot be read leave the About window without its picture, as a missing
+// picture does, instead of ending the program; the next About window tries again.
+std::shared_ptr<fw::Picture> readAboutPicture() {
+    try {
+        return fw::Application::require().resources().picture(aboutPictureId);
+    } catch (const std::bad_alloc&) {
+        throw;
+    } catch (...) {
+        return nullptr;
+    }
 }
 
 } // namespace
@@ -108,7 +122,7 @@ void wnAbout::Event_EnableMenuItems() {
 namespace global {
 
 std::shared_ptr<fw::Picture> about() {
-    if (!aboutSlot()) aboutSlot() = fw::Application::require().resources().picture(aboutPictureId);
+    if (!aboutSlot()) aboutSlot() = readAboutPicture();
     return aboutSlot();
 }
 

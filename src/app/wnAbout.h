@@ -29,7 +29,8 @@ private:
 
 namespace global {
 
-// The About picture, read once from the resources and cached; null while there is none.
+// The About picture, read once from the resources and cached; null while there is none or the
+// resources cannot be read.
 std::shared_ptr<fw::Picture> about();
 // Drops the cached picture (the first step of the shut-down).
 void releaseAbout();

@@ -49,7 +49,7 @@ void wnReference::lsFormats_Change() {
     if (list.listCount() == 0) return;
     const fw::Text item = list.text();
     const fw::Text group = selectedFormatGroup();
-    if (group != item) setUpFormats(group, item);
+    if (!fw::TextEquals(group, item)) setUpFormats(group, item);
     setUpFormatsWebLink(group, item);
 }
 
