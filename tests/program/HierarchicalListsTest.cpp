@@ -254,4 +254,14 @@ TEST_F(HierarchicalLists, SelectionFollowsItsRowAndIsClearedWhenItsRowGoes) {
     EXPECT_EQ(pane("txFunctionHeader").text(), "");
     EXPECT_EQ(pane("txDescription").text(), "");
     EXPECT_FALSE(label("stWebLink").visible());
+
+    // A rebuild empties the list and so clears the selection too.
+    groups().userClickDisclosure(9);
+    groups().userClickRow(10);
+    ASSERT_EQ(changes, 4);
+    window().setUpFunctionsByGroupList();
+    EXPECT_EQ(changes, 5);
+    EXPECT_EQ(groups().listIndex(), -1);
+    EXPECT_EQ(groups().listCount(), 17);
+    EXPECT_EQ(pane("txDescription").text(), "");
 }

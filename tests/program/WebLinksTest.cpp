@@ -30,9 +30,8 @@ std::string wordsInLowerCase(const std::string& name) {
     auto isDigit = [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; };
     for (std::size_t i = 0; i < name.size(); ++i) {
         const char c = name[i];
-        const bool after = i > 0;
         const bool startsWord =
-            after &&
+            i > 0 &&
             (((isUpper(c) || isDigit(c)) && isLower(name[i - 1])) ||
              (isUpper(c) && isUpper(name[i - 1]) && i + 1 < name.size() && isLower(name[i + 1])));
         if (startsWord) out += '_';
