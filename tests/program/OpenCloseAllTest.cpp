@@ -90,37 +90,38 @@ TEST_F(OpenCloseAll, CloseAllForgetsTheSelectionAndEmptiesTheFields) {
 
 // Every value set in code leaves the flag true, so the user's next click always acts.
 TEST_F(OpenCloseAll, TheFirstClickAfterAnyCodeSetActs) {
-    fw::ListBox& groups = list("lsFunctionsByGroup");
+    // Looked up afresh: every case starts the program again.
+    auto groups = [this]() -> fw::ListBox& { return list("lsFunctionsByGroup"); };
     const struct {
         const char* what;
         std::function<void()> before;
         int rowsAfterClick;
     } cases[] = {
         {"start-up", [] {}, 188},
-        {"expanding a folder", [&] { groups.userClickDisclosure(0); }, 17},
+        {"expanding a folder", [&] { groups().userClickDisclosure(0); }, 17},
         {"expanding a second folder while open",
          [&] {
-             groups.userClickDisclosure(16);
-             groups.userClickDisclosure(0);
+             groups().userClickDisclosure(16);
+             groups().userClickDisclosure(0);
          },
          17},
         {"collapsing one of two open folders",
          [&] {
-             groups.userClickDisclosure(16);
-             groups.userClickDisclosure(0);
-             groups.userClickDisclosure(0);
+             groups().userClickDisclosure(16);
+             groups().userClickDisclosure(0);
+             groups().userClickDisclosure(0);
          },
          17},
         {"collapsing the last open folder",
          [&] {
-             groups.userClickDisclosure(16);
-             groups.userClickDisclosure(16);
+             groups().userClickDisclosure(16);
+             groups().userClickDisclosure(16);
          },
          188},
         {"a double click on a folder",
          [&] {
-             groups.userClickRow(2);
-             groups.userDoubleClickRow(2);
+             groups().userClickRow(2);
+             groups().userDoubleClickRow(2);
          },
          17},
         {"a view switch",
