@@ -109,6 +109,7 @@ TEST_F(MainWindow, ClosingTheWindowQuits) {
 }
 
 TEST_F(MainWindow, DescriptionGreysWhileInactiveAndArgumentsToo) {
+    pickView(1);
     list("lsFunctionsByName").userClickRow(0);
     ASSERT_GT(list("lsArguments").listCount(), 0);
     window().userDeactivate();

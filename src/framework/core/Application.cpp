@@ -122,10 +122,15 @@ void Application::guard(const std::function<void()>& fn) {
 
 void Application::dispatch(const std::function<void()>& fn) {
     if (quitRequested_) return;
+    if (dispatchDepth_ > 0) {
+        // A user event started inside a handler is part of the running dispatch: an exception
+        // goes on to that dispatch's guard, so the handler that started it stops as well.
+        fn();
+        return;
+    }
     ++dispatchDepth_;
     guard(fn);
     --dispatchDepth_;
-    if (dispatchDepth_ > 0) return;
     destroyClosedWindows();
     if (!quitRequested_) guard([&] { runMenuEnablingPass(); });
 }
@@ -157,8 +162,12 @@ void Application::chooseItem(MenuItem& item) {
         return;
     }
     const Text name = item.name;
-    for (const auto& [itemName, handler] : menuHandlers_)
-        if (TextEquals(itemName, name) && handler()) return;
+    // By index and on a copy: a handler may add handlers (a window it opens registering its own).
+    for (std::size_t i = 0; i < menuHandlers_.size(); ++i) {
+        if (!TextEquals(menuHandlers_[i].first, name)) continue;
+        const auto handler = menuHandlers_[i].second;
+        if (handler()) return;
+    }
     standardEditing(name);
 }
 

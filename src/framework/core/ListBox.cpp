@@ -94,13 +94,13 @@ void ListBox::setScrollPosition(int row) {
 void ListBox::insertRow(Row row) {
     int pos = listCount();
     if (!expanding_.empty()) {
-        Expansion& e = expanding_.back();
-        pos = std::min(e.folder + 1 + e.added, listCount());
+        const Expansion& e = expanding_.back();
+        pos = std::min(e.next, listCount());
         row.depth = rowDepth(e.folder) + 1;
-        ++e.added;
-        // Outer expansions below the insertion point move down with their folders.
-        for (std::size_t i = 0; i + 1 < expanding_.size(); ++i)
-            if (expanding_[i].folder >= pos) ++expanding_[i].folder;
+        for (Expansion& x : expanding_) {
+            if (x.folder >= pos) ++x.folder;
+            if (x.next >= pos) ++x.next;
+        }
     }
     if (observer()) observer()->rowsAboutToBeInserted(pos, pos);
     rows_.insert(rows_.begin() + pos, std::move(row));
@@ -127,6 +127,10 @@ void ListBox::removeRow(int row) {
     if (row < 0 || row >= listCount()) throw OutOfBoundsException("ListBox::RemoveRow");
     if (observer()) observer()->rowsAboutToBeRemoved(row, row);
     rows_.erase(rows_.begin() + row);
+    for (Expansion& x : expanding_) {
+        if (x.folder > row) --x.folder;
+        if (x.next > row) --x.next;
+    }
     const bool selectedGone = index_ == row;
     if (selectedGone)
         index_ = -1;
@@ -178,7 +182,7 @@ void ListBox::setExpanded(int row, bool value) {
         CollapseRow.raise(row);
         return;
     }
-    expanding_.push_back({row, 0});
+    expanding_.push_back({row, row + 1});
     try {
         ExpandRow.raise(row);
     } catch (...) {

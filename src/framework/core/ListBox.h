@@ -96,9 +96,11 @@ private:
         bool expanded = false;
         int depth = 0;
     };
+    // An ExpandRow handler running on this list: its folder and where its next row goes. Rows
+    // inserted or removed anywhere, by nested expansions too, move both.
     struct Expansion {
         int folder;
-        int added;
+        int next;
     };
 
     Row& rowAt(int row, int column);

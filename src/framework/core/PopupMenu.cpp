@@ -8,10 +8,13 @@ namespace fw {
 void PopupMenu::setInitialValue(const Text& rows) {
     rows_.clear();
     Text row;
-    for (const char ch : rows) {
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const char ch = rows[i];
         if (ch == '\r' || ch == '\n') {
             rows_.push_back(row);
             row.clear();
+            // A carriage return and line feed together end one row.
+            if (ch == '\r' && i + 1 < rows.size() && rows[i + 1] == '\n') ++i;
         } else {
             row += ch;
         }

@@ -99,8 +99,15 @@ void Window::setActiveState(bool active) {
 }
 
 void Window::close() {
-    if (closed_) return;
-    Close.raise();
+    // A Close handler that closes the window again must not raise Close once more.
+    if (closed_ || closing_) return;
+    closing_ = true;
+    try {
+        Close.raise();
+    } catch (...) {
+        closing_ = false;
+        throw;
+    }
     closed_ = true;
     visible_ = false;
     focus_ = nullptr;
@@ -119,10 +126,14 @@ void Window::userKey(const KeyPress& key) {
             return;
         }
         if (Control* c = focus_) {
-            if (c->keyHook(key.text)) return;
-            if (c->window() == this && focus_ == c && c->defaultKeyHandling(key)) return;
+            if (c->keyHook(key.text) || closed_) return;
+            if (focus_ == c && c->defaultKeyHandling(key)) return;
+        } else if (key.text == Chr(keys::Tab)) {
+            // With nothing focused, Tab enters the controls from the first (Shift+Tab: the last).
+            moveFocus(!key.modifiers.shift);
+            if (focus_) return;
         }
-        KeyDown.raise(key.text);
+        if (!closed_) KeyDown.raise(key.text);
     });
 }
 
@@ -137,7 +148,9 @@ void Window::userMouseDown(Int32 x, Int32 y, const Modifiers& modifiers) {
 
 void Window::userResize(Int32 width, Int32 height) {
     Application& app = Application::require();
-    if (!app.acceptsInput(this)) return;
+    // A modal window does not stop the window system from resizing the others; the controls
+    // must follow the real size.
+    if (app.quitRequested() || !isOpen()) return;
     app.dispatch([&] {
         const Int32 oldW = width_, oldH = height_;
         width_ = std::clamp(width, minWidth, std::max(minWidth, maxWidth));

@@ -128,6 +128,7 @@ private:
     bool visible_ = true;
     bool opened_ = false;
     bool closed_ = false;
+    bool closing_ = false;
     bool active_ = false;
     std::shared_ptr<MenuBar> menuBar_;
     std::shared_ptr<Picture> backdrop_;

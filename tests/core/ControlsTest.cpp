@@ -1,0 +1,172 @@
+#include "CoreFixture.h"
+
+#include "Exceptions.h"
+
+using namespace fw;
+using namespace coretest;
+
+namespace {
+
+using Texts = std::vector<std::string>;
+
+class ControlsTest : public CoreTest {
+protected:
+    ControlsTest()
+        : w(makeStandard()), tx(w.need<TextArea>("tx")), st(w.need<Label>("st")),
+          pp(w.need<PopupMenu>("pp")), bt(w.need<DisclosureTriangle>("bt")) {}
+    TestWindow& w;
+    TextArea& tx;
+    Label& st;
+    PopupMenu& pp;
+    DisclosureTriangle& bt;
+};
+
+TEST_F(ControlsTest, TextChangeOnlyForARealChangeOfTheText) {
+    tx.TextChange.bind([this] { log.push_back("TextChange " + tx.text()); });
+    const std::vector<std::pair<Text, bool>> writes = {
+        {"Alpha", true},
+        {"Alpha", false},
+        {"ALPHA", true},
+        {"ALPHA ", true},
+        {"", true},
+        {"", false},
+        {"a\nb", true},
+        {"a\nb", false},
+        {"a\r\nb", true},
+        {"a\xC2\xA0"
+         "b",
+         true},
+        {"a b", true},
+    };
+    for (const auto& [text, changes] : writes) {
+        log.clear();
+        tx.setText(text);
+        EXPECT_EQ(tx.text(), text);
+        EXPECT_EQ(log, changes ? Texts{"TextChange " + text} : Texts{}) << text;
+    }
+}
+
+TEST_F(ControlsTest, EveryWriteShowsTheFirstLineAndClearsTheSelection) {
+    tx.setText("one\ntwo\nthree");
+    tx.setScrollPosition(2);
+    tx.userSelect(4, 3);
+    ASSERT_EQ(tx.scrollPosition(), 2);
+    ASSERT_EQ(tx.selectedText(), "two");
+    tx.setText("one\ntwo\nthree"); // the same text
+    EXPECT_EQ(tx.scrollPosition(), 0);
+    EXPECT_EQ(tx.selLength(), 0);
+    EXPECT_EQ(tx.selectedText(), "");
+}
+
+TEST_F(ControlsTest, SelectionAndCopyKeepTheTextAsStored) {
+    const Text text = "x = \"a\\n\"\xC2\xA0|\xE2\x80\x8B"
+                      "end";
+    tx.setText(text);
+    tx.TextChange.bind(note("TextChange"));
+    tx.userSelect(4, 6); // "a\n" NBSP
+    EXPECT_EQ(tx.selectedText(), "\"a\\n\"\xC2\xA0");
+    tx.copy();
+    tx.selectAll();
+    EXPECT_EQ(tx.selectedText(), text);
+    tx.copy();
+    EXPECT_EQ(clipboard, (Texts{"\"a\\n\"\xC2\xA0", text}));
+
+    tx.userSelect(12, 50); // clamped to the end
+    EXPECT_EQ(tx.selectedText(), "end");
+    tx.userSelect(-3, 0);
+    tx.copy(); // nothing selected: the clipboard is left alone
+    EXPECT_EQ(clipboard.size(), 2u);
+    w.userKey(key("x"));
+    EXPECT_EQ(tx.text(), text);
+    EXPECT_TRUE(log.empty());
+}
+
+TEST_F(ControlsTest, APressOnALabelWithoutHandlerReachesTheWindow) {
+    w.MouseDown.bind([this](Int32 x, Int32 y) {
+        log.push_back("window " + Str(x) + "," + Str(y) + (Keyboard::shiftKey() ? " shift" : ""));
+        return false;
+    });
+    st.userMouseDown(3, 4, shift()); // the label stands at 220, 120
+    st.MouseDown.bind([this](Int32 x, Int32 y) {
+        log.push_back("label " + Str(x) + "," + Str(y));
+        return false;
+    });
+    st.userMouseDown(3, 4);
+    st.setVisible(false);
+    st.userMouseDown(3, 4);
+    EXPECT_EQ(log, (Texts{"window 223,124 shift", "label 3,4"}));
+}
+
+TEST_F(ControlsTest, HoverEventsOnlyOnAVisibleLabel) {
+    st.MouseEnter.bind(note("enter"));
+    st.MouseExit.bind(note("exit"));
+    st.userMouseEnter();
+    st.setVisible(false); // hiding raises nothing
+    st.userMouseExit();
+    st.setVisible(true);
+    st.userMouseExit();
+    EXPECT_EQ(log, (Texts{"enter", "exit"}));
+}
+
+TEST_F(ControlsTest, PopupRowsAndTheSeparatorKeepTheirIndexes) {
+    ASSERT_EQ(pp.listCount(), 4);
+    EXPECT_EQ(pp.list(2), "-");
+    EXPECT_EQ(pp.list(3), "Gamma");
+    EXPECT_TRUE(pp.isSeparator(2));
+    EXPECT_EQ(pp.list(4), "");
+
+    pp.setInitialValue("a\nb\r\nc\r");
+    EXPECT_EQ(pp.listCount(), 3);
+    EXPECT_EQ(pp.list(1), "b");
+    EXPECT_EQ(pp.list(2), "c");
+}
+
+TEST_F(ControlsTest, PopupChangeOnlyForAnotherRowAndNeverForTheSeparator) {
+    pp.setListIndex(0);
+    pp.Change.bind([this] { log.push_back("Change " + pp.text()); });
+    pp.userPick(0); // the selected row
+    pp.userPick(2); // the separator
+    pp.userPick(4);
+    pp.userPick(-1);
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(pp.listIndex(), 0);
+    pp.userPick(3);
+    pp.setListIndex(3);
+    pp.setListIndex(1);
+    EXPECT_EQ(log, (Texts{"Change Gamma", "Change Beta"}));
+    EXPECT_THROW(pp.setListIndex(4), OutOfBoundsException);
+    EXPECT_THROW(pp.setListIndex(-2), OutOfBoundsException);
+
+    log.clear();
+    pp.setFocus();
+    w.userKey(special(keys::Down)); // steps over the separator
+    w.userKey(special(keys::Down));
+    w.userKey(special(keys::Up));
+    EXPECT_EQ(log, (Texts{"Change Gamma", "Change Beta"}));
+
+    pp.setEnabled(false);
+    pp.userPick(0);
+    EXPECT_EQ(pp.listIndex(), 1);
+}
+
+TEST_F(ControlsTest, TriangleActionOnEveryCodeSetAndOncePerClick) {
+    bt.Action.bind([this] { log.push_back(bt.value() ? "Action open" : "Action closed"); });
+    bt.setValue(false); // unchanged
+    bt.setValue(true);
+    bt.setValue(true);
+    bt.setEnabled(false);
+    bt.setValue(false); // disabled
+    bt.userClick();     // ignored while disabled
+    EXPECT_FALSE(bt.value());
+    bt.setEnabled(true);
+    bt.userClick();
+    bt.userClick();
+    bt.setVisible(false);
+    bt.userClick();
+    EXPECT_EQ(log, (Texts{"Action closed", "Action open", "Action open", "Action closed",
+                          "Action open", "Action closed"}));
+    EXPECT_FALSE(bt.value());
+    EXPECT_EQ(w.focus(), nullptr);
+}
+
+} // namespace
