@@ -7,4 +7,11 @@
 class zqTriangle : public fw::DisclosureTriangle {
 public:
     bool doRunActionEvent = true;
+
+    // A value set in code leaves the flag true, whether or not the setting raised Action, so the
+    // user's next click always opens or closes the list.
+    void setValue(bool v) {
+        fw::DisclosureTriangle::setValue(v);
+        doRunActionEvent = true;
+    }
 };

@@ -7,7 +7,6 @@ namespace {
 
 // A key whose first character is printable ASCII, typed without Option, Alt, Control or Command.
 bool isTypingKey(const fw::Text& key) {
-    if (key.empty()) return false;
     const std::uint32_t code = fw::Asc(key);
     if (code <= 31 || code >= 127) return false;
     return !fw::Keyboard::optionKey() && !fw::Keyboard::altKey() && !fw::Keyboard::controlKey() &&
@@ -17,19 +16,20 @@ bool isTypingKey(const fw::Text& key) {
 } // namespace
 
 bool zqTypeAheadListBox::Event_KeyDown(const fw::Text& key) {
-    if (KeyDown.raise(key)) {
-        reset(key);
-        return false;
-    }
-    // An empty key text (a modifier alone, a dead key) is no typing key and keeps the prefix.
+    const bool taken = KeyDown.raise(key);
+    // An empty key text (a modifier alone, a dead key, a composition) is no key: the prefix stays.
     if (key.empty()) return false;
-    if (!isTypingKey(key)) {
+    if (taken || !isTypingKey(key)) {
         reset(key);
         return false;
     }
 
     const fw::Int32 now = fw::Ticks();
-    if (now < mLastTypeTime + typeAheadInterval) {
+    // Ticks elapsed since the previous key, modulo 2^32: no overflow at the end of the tick
+    // range, and a pause across a wrap of the tick count still counts as a pause.
+    const std::uint32_t elapsed =
+        static_cast<std::uint32_t>(now) - static_cast<std::uint32_t>(mLastTypeTime);
+    if (elapsed < static_cast<std::uint32_t>(typeAheadInterval)) {
         mTypeBuffer += key;
     } else {
         mTypeBuffer = key;

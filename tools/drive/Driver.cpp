@@ -127,7 +127,9 @@ void Session::apply(const Command& c) {
     if (!app) return;
     const std::string& v = c.verb;
     if (v == "ticks") {
-        ticks_ += c.row;
+        // The tick count is an Int32 that wraps, as the platform's does after about 414 days.
+        ticks_ = static_cast<fw::Int32>(static_cast<std::uint32_t>(ticks_) +
+                                        static_cast<std::uint32_t>(c.row));
     } else if (v == "hold") {
         asyncShift_ = c.modifiers.shift;
         asyncControl_ = c.modifiers.control;

@@ -110,6 +110,8 @@ std::vector<Command> parseScript(const std::vector<std::string>& lines) {
         } else if (v == "ticks") {
             expectCount(w, 1, 1, line);
             c.row = parseInt(w[1], line);
+            // The clock only moves forward.
+            if (c.row < 0) throw ScriptError(line, "negative tick count: " + w[1]);
         } else if (v == "resize") {
             expectCount(w, 2, 2, line);
             c.row = parseInt(w[1], line);

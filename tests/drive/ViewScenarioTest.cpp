@@ -1,0 +1,114 @@
+#include "Driver.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace {
+
+struct Played {
+    int status;
+    std::vector<std::string> states; // one JSON document per line
+    std::string err;
+};
+
+Played play(const std::vector<std::string>& lines) {
+    std::ostringstream out, err;
+    Played run;
+    run.status = drive::runScenario(lines, out, err);
+    std::istringstream in(out.str());
+    for (std::string line; std::getline(in, line);)
+        run.states.push_back(line);
+    run.err = err.str();
+    return run;
+}
+
+// The part of `json` after the first `from` up to the next `to`, or up to the end.
+std::string between(const std::string& json, const std::string& from, const std::string& to) {
+    auto start = json.find(from);
+    if (start == std::string::npos) return std::string();
+    start += from.size();
+    const auto end = json.find(to, start);
+    return json.substr(start, end == std::string::npos ? std::string::npos : end - start);
+}
+
+// The selected row's text of a list, as JSON.
+std::string selectedText(const std::string& json, const std::string& list) {
+    const std::string part = between(json, "\"" + list + "\":{", "\"rows\":");
+    return between(part, "\"text\":", ",\"scroll\"");
+}
+
+int rowCount(const std::string& json, const std::string& list, const std::string& next) {
+    const std::string part = between(json, "\"" + list + "\":{", "\"" + next + "\":{");
+    int n = 0;
+    for (auto pos = part.find("{\"cells\":"); pos != std::string::npos;
+         pos = part.find("{\"cells\":", pos + 1))
+        ++n;
+    return n;
+}
+
+std::string triangle(const std::string& json) {
+    return between(json, "\"triangle\":", ",\"left\"");
+}
+
+} // namespace
+
+TEST(ViewScenario, TypingInTheNameViewKeepsThePrefixFor29Ticks) {
+    const Played run = play({"pick ppDispatcher 1", "key s", "ticks 29", "key a", "state",
+                             "ticks 30", "key a", "state", "key \\x41 shift", "key \\s", "state"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_EQ(run.states.size(), 3u);
+    EXPECT_EQ(selectedText(run.states[0], "lsFunctionsByName"), "\"SaveAsBMPFile\"");
+    EXPECT_NE(run.states[0].find("\"focus\":\"lsFunctionsByName\""), std::string::npos);
+    EXPECT_NE(run.states[0].find("\"webLink\":\"https://korvex.example/docs/refs/functions/"
+                                 "save_as_bmp_file/\""),
+              std::string::npos);
+    EXPECT_EQ(selectedText(run.states[1], "lsFunctionsByName"), "\"AddArc\"");
+    // "aA " extends the prefix: AddArc is still the first name from it on.
+    EXPECT_EQ(selectedText(run.states[2], "lsFunctionsByName"), "\"AddArc\"");
+}
+
+TEST(ViewScenario, KeysGoToTheFocusedControlOnly) {
+    const Played run = play({"pick ppDispatcher 1", "focus txDescription", "key t", "state",
+                             "focus lsFunctionsByGroup", "focus lsFunctionsByName", "key t",
+                             "key \"\"", "key \\x1F600", "key x cmd+ctrl+option", "state"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_EQ(run.states.size(), 2u);
+    EXPECT_NE(run.states[0].find("\"focus\":\"txDescription\""), std::string::npos);
+    EXPECT_EQ(selectedText(run.states[0], "lsFunctionsByName"), "\"\"");
+    // The hidden group list cannot take the focus; the name list can.
+    EXPECT_NE(run.states[1].find("\"focus\":\"lsFunctionsByName\""), std::string::npos);
+    EXPECT_EQ(selectedText(run.states[1], "lsFunctionsByName"), "\"TitleBackground\"");
+    EXPECT_NE(run.states[1].find("\"quit\":false"), std::string::npos);
+}
+
+TEST(ViewScenario, TheTriangleOpensAndClosesAndIsDeadInTheNameView) {
+    const Played run = play({"triangle", "state", "pick ppDispatcher 2", "pick ppDispatcher 1",
+                             "triangle", "state", "pick ppDispatcher 0", "triangle", "state"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_EQ(run.states.size(), 3u);
+    EXPECT_EQ(rowCount(run.states[0], "lsFunctionsByGroup", "ppDispatcher"), 188);
+    EXPECT_EQ(triangle(run.states[0]),
+              "{\"value\":true,\"enabled\":true,\"doRunActionEvent\":true");
+    EXPECT_EQ(triangle(run.states[1]),
+              "{\"value\":false,\"enabled\":false,\"doRunActionEvent\":true");
+    EXPECT_EQ(rowCount(run.states[1], "lsFunctionsByGroup", "ppDispatcher"), 188);
+    EXPECT_NE(between(run.states[1], "\"ppDispatcher\":{", "}").find("\"listIndex\":1"),
+              std::string::npos);
+    EXPECT_EQ(rowCount(run.states[2], "lsFunctionsByGroup", "ppDispatcher"), 17);
+    EXPECT_EQ(triangle(run.states[2]),
+              "{\"value\":false,\"enabled\":true,\"doRunActionEvent\":true");
+}
+
+TEST(ViewScenario, TicksOnlyMoveForward) {
+    const Played bad = play({"ticks -1"});
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_EQ(bad.err, "error: 1: negative tick count: -1\n");
+    EXPECT_TRUE(bad.states.empty());
+
+    // The tick count wraps like the platform's; a long pause still begins a new prefix.
+    const Played run = play(
+        {"pick ppDispatcher 1", "ticks 2147483647", "key s", "ticks 2147483647", "key a", "state"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(selectedText(run.states[0], "lsFunctionsByName"), "\"AddArc\"");
+}

@@ -1,0 +1,258 @@
+#include "PageName.h"
+#include "ProgramFixture.h"
+
+using testsupport::ProgramTest;
+
+namespace {
+
+enum { ByGroup = 0, ByName = 1, Separator = 2, Constants = 3, Formats = 4, Notes = 5 };
+
+const char* const viewLists[] = {"lsFunctionsByGroup", "lsFunctionsByName", "",
+                                 "lsConstants",        "lsFormats",         "lsNotes"};
+
+class ViewSwitch : public ProgramTest {
+protected:
+    int nameRow(const std::string& name) {
+        const auto rows = rowTexts("lsFunctionsByName");
+        return static_cast<int>(std::find(rows.begin(), rows.end(), name) - rows.begin());
+    }
+    void clickName(const std::string& name) {
+        list("lsFunctionsByName").userClickRow(nameRow(name));
+    }
+    // The function the fields show: the signature up to its "(".
+    std::string shownFunction() {
+        const fw::Text& header = pane("txFunctionHeader").text();
+        return header.substr(0, header.find('('));
+    }
+    fw::Text functionLink(const std::string& page) {
+        return browser::webBase() + "/docs/refs/functions/" + page + "/";
+    }
+    // Which of the five view lists are visible, as a string of 0 and 1.
+    std::string visibleLists() {
+        std::string out;
+        for (const char* name : viewLists)
+            if (*name) out += list(name).visible() ? '1' : '0';
+        return out;
+    }
+};
+
+} // namespace
+
+TEST_F(ViewSwitch, CarriesAddArcIntoTheCollapsedGroupList) {
+    pickView(ByName);
+    clickName("AddArc");
+    ASSERT_EQ(list("lsFunctionsByGroup").listCount(), 17);
+    pickView(ByGroup);
+    fw::ListBox& groups = list("lsFunctionsByGroup");
+    EXPECT_EQ(groups.listCount(), 35);
+    EXPECT_TRUE(groups.expanded(9));
+    EXPECT_EQ(groups.listIndex(), 10);
+    EXPECT_EQ(groups.text(), "AddArc");
+    EXPECT_EQ(shownFunction(), "AddArc");
+    EXPECT_TRUE(label("stWebLink").visible());
+    EXPECT_EQ(window().mWebLink, functionLink("add_arc"));
+    EXPECT_TRUE(triangle().enabled());
+    EXPECT_TRUE(triangle().value());
+    EXPECT_TRUE(triangle().doRunActionEvent);
+    EXPECT_TRUE(groups.hasFocus());
+    EXPECT_EQ(visibleLists(), "10000");
+}
+
+TEST_F(ViewSwitch, FindsTheNameInAFolderThatIsAlreadyOpen) {
+    fw::ListBox& groups = list("lsFunctionsByGroup");
+    groups.userClickDisclosure(8); // "Format"
+    pickView(ByName);
+    clickName("SetThousandsSep");
+    pickView(ByGroup);
+    EXPECT_EQ(groups.listCount(), 20);
+    EXPECT_EQ(groups.listIndex(), 11);
+    EXPECT_EQ(shownFunction(), "SetThousandsSep");
+}
+
+TEST_F(ViewSwitch, CarriesAFunctionToTheNameList) {
+    fw::ListBox& groups = list("lsFunctionsByGroup");
+    groups.userClickDisclosure(3); // "Charts"
+    groups.userClickRow(7);
+    ASSERT_EQ(groups.text(), "BarChart");
+    pickView(ByName);
+    EXPECT_EQ(list("lsFunctionsByName").text(), "BarChart");
+    EXPECT_EQ(shownFunction(), "BarChart");
+    EXPECT_EQ(window().mWebLink, functionLink("bar_chart"));
+    EXPECT_TRUE(list("lsFunctionsByName").hasFocus());
+}
+
+TEST_F(ViewSwitch, AFolderRowOrNoSelectionCarriesOverAsNoSelection) {
+    const struct {
+        int from, to;
+        int sourceRow; // -1: the click below the rows
+    } cases[] = {{ByGroup, ByName, 4}, {ByGroup, ByName, -1}, {ByName, ByGroup, -1}};
+    for (const auto& c : cases) {
+        restart();
+        pickView(ByName);
+        clickName("CurveFitting");
+        pickView(ByGroup); // both lists now select CurveFitting
+        pickView(c.from);
+        list(viewLists[c.from]).userClickRow(c.sourceRow);
+        pickView(c.to);
+        EXPECT_EQ(list(viewLists[c.to]).listIndex(), -1) << c.from << " " << c.sourceRow;
+        EXPECT_EQ(pane("txFunctionHeader").text(), "");
+        EXPECT_EQ(pane("txDescription").text(), "");
+        EXPECT_FALSE(label("stWebLink").visible());
+        EXPECT_EQ(window().mWebLink, browser::webBase());
+    }
+}
+
+// Coming back to a function view from another view, the link opens the page of the function the
+// fields show, whatever the target list has selected.
+TEST_F(ViewSwitch, ComingBackTheLinkOpensThePageOfTheFunctionShown) {
+    const struct {
+        const char* what;
+        int target;
+        int targetRow; // in the target list before the round trip; -1 none
+        int via;
+    } cases[] = {
+        {"group list on nothing", ByGroup, -1, Constants},
+        {"group list on a folder", ByGroup, 4, Constants},
+        {"group list on another function", ByGroup, 17, Formats},
+        {"name list on nothing", ByName, -1, Notes},
+        {"name list on another function", ByName, 0, Constants},
+    };
+    for (const auto& c : cases) {
+        restart();
+        fw::ListBox& groups = list("lsFunctionsByGroup");
+        groups.userClickDisclosure(16); // "Title"
+        pickView(c.target);
+        list(viewLists[c.target]).userClickRow(c.targetRow);
+        // The fields then show TitleText, chosen in the other function list.
+        pickView(c.target == ByGroup ? ByName : ByGroup);
+        if (c.target == ByGroup)
+            clickName("TitleText");
+        else
+            groups.userClickRow(groups.listCount() - 1);
+        ASSERT_EQ(shownFunction(), "TitleText") << c.what;
+        pickView(c.via);
+        pickView(c.target);
+        EXPECT_EQ(list(viewLists[c.target]).listIndex(), c.targetRow) << c.what;
+        EXPECT_EQ(shownFunction(), "TitleText") << c.what;
+        EXPECT_TRUE(label("stWebLink").visible()) << c.what;
+        EXPECT_EQ(window().mWebLink, functionLink("title_text")) << c.what;
+        opened.clear();
+        label("stWebLink").userMouseDown(1, 1);
+        EXPECT_EQ(opened, std::vector<fw::Text>{functionLink("title_text")}) << c.what;
+    }
+}
+
+TEST_F(ViewSwitch, EachViewShowsItsListFocusesItAndSetsLinkAndTriangle) {
+    list("lsFunctionsByGroup").userClickDisclosure(9);
+    list("lsFunctionsByGroup").userClickRow(10);
+    ASSERT_EQ(shownFunction(), "AddArc");
+    const struct {
+        int view;
+        std::string lists;
+        bool functionFields;
+        bool link;
+        bool triangleEnabled;
+        bool triangleOpen;
+    } steps[] = {
+        {Constants, "00100", true, false, true, false},
+        {Formats, "00010", false, false, true, true}, // both format folders open since start-up
+        {Notes, "00001", false, false, false, false},
+        {ByName, "01000", true, true, false, false}, // no carry-over from the notes view
+        {ByGroup, "10000", true, false, true, true}, // carries the name list's empty selection
+    };
+    for (const auto& s : steps) {
+        pickView(s.view);
+        EXPECT_EQ(selector().listIndex(), s.view);
+        EXPECT_EQ(visibleLists(), s.lists) << s.view;
+        EXPECT_TRUE(list(viewLists[s.view]).hasFocus()) << s.view;
+        EXPECT_EQ(pane("txFunctionHeader").visible(), s.functionFields) << s.view;
+        EXPECT_EQ(pane("txFormats").visible(), s.view == Formats) << s.view;
+        EXPECT_EQ(pane("txNotes").visible(), s.view == Notes) << s.view;
+        EXPECT_FALSE(label("stRequired").visible());
+        EXPECT_EQ(label("stWebLink").visible(), s.link) << s.view;
+        EXPECT_EQ(triangle().enabled(), s.triangleEnabled) << s.view;
+        EXPECT_EQ(triangle().value(), s.triangleOpen) << s.view;
+        EXPECT_TRUE(triangle().doRunActionEvent) << s.view;
+    }
+    EXPECT_EQ(window().mWebLink, browser::webBase());
+}
+
+TEST_F(ViewSwitch, TheConstantsViewKeepsTheFunctionAndHidesTheLink) {
+    list("lsFunctionsByGroup").userClickDisclosure(9);
+    list("lsFunctionsByGroup").userClickRow(10);
+    pickView(Constants);
+    EXPECT_EQ(shownFunction(), "AddArc");
+    EXPECT_FALSE(label("stWebLink").visible());
+    EXPECT_EQ(window().mWebLink, functionLink("add_arc")); // kept, but never opened while hidden
+    EXPECT_FALSE(triangle().value());
+    list("lsConstants").userClickDisclosure(0);
+    pickView(Notes);
+    pickView(Constants);
+    EXPECT_TRUE(triangle().enabled());
+    EXPECT_TRUE(triangle().value());
+}
+
+TEST_F(ViewSwitch, FormatAndNoteViewsShowTheLinkOnlyForAnEntryWithAPage) {
+    const struct {
+        int view;
+        int collapse; // folder row to collapse first, -1 none
+        int row;      // row to select, -1 none
+        bool link;
+        const char* path; // of the link when it shows
+    } cases[] = {
+        {Formats, -1, -1, false, ""},
+        {Formats, 0, 2, true, "/docs/refs/datetime/#output"}, // "Definition" of the second group
+        {Formats, -1, 1, true, "/docs/refs/numbers/#output"},
+        {Formats, -1, 3, false, ""}, // a folder row: the pane keeps its text, the link hides
+        {Notes, -1, -1, false, ""},
+        {Notes, -1, 0, true, "/docs/refs/images/#export_to_filemaker"},
+        {Notes, -1, 4, false, ""}, // "Deprecations"
+    };
+    for (const auto& c : cases) {
+        restart();
+        pickView(c.view);
+        fw::ListBox& entries = list(viewLists[c.view]);
+        if (c.collapse >= 0) entries.userClickDisclosure(c.collapse);
+        if (c.view == Formats && c.row == 3) entries.userClickRow(1);
+        if (c.row >= 0) entries.userClickRow(c.row);
+        pickView(ByGroup);
+        pickView(c.view);
+        EXPECT_EQ(label("stWebLink").visible(), c.link) << c.view << " " << c.row;
+        if (c.link) {
+            EXPECT_EQ(window().mWebLink, browser::webBase() + c.path) << c.view;
+        }
+    }
+}
+
+TEST_F(ViewSwitch, TheSeparatorChangesNothing) {
+    pickView(Formats);
+    list("lsFormats").userClickRow(1);
+    auto snapshot = [this] {
+        std::string s = std::to_string(selector().listIndex()) + window().mWebLink +
+                        (window().focus() ? window().focus()->name() : "-") +
+                        std::to_string(triangle().value()) + std::to_string(triangle().enabled());
+        for (const auto& c : window().controls())
+            s += c->visible() ? '1' : '0';
+        return s;
+    };
+    const std::string before = snapshot();
+    pickView(Separator);
+    EXPECT_EQ(snapshot(), before);
+    pickView(Formats); // the view on show: no switch
+    EXPECT_EQ(snapshot(), before);
+    // A switch to row 2 however it came about does nothing either.
+    app().dispatch([this] { selector().setListIndex(Separator); });
+    EXPECT_EQ(selector().listIndex(), Separator);
+    EXPECT_EQ(snapshot().substr(1), before.substr(1));
+}
+
+TEST_F(ViewSwitch, ArrowKeysInTheSelectorStepOverTheSeparator) {
+    pickView(ByName);
+    window().setFocus(&selector());
+    key(fw::Chr(fw::keys::Down));
+    EXPECT_EQ(selector().listIndex(), Constants);
+    EXPECT_TRUE(list("lsConstants").visible());
+    window().setFocus(&selector());
+    key(fw::Chr(fw::keys::Up));
+    EXPECT_EQ(selector().listIndex(), ByName);
+}
