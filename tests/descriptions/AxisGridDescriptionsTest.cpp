@@ -1,5 +1,6 @@
 #include "Descriptions.h"
-#include "ShapeCheck.h"
+#include "TextLines.h"
+#include "TextShape.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +9,8 @@
 #include <vector>
 
 using namespace Descriptions;
-using shapecheck::Case;
 using testsupport::linesOf;
+using textshape::Case;
 
 namespace {
 
@@ -188,9 +189,9 @@ std::vector<Case> axisGridCases() {
 
 TEST(AxisGridDescriptions, EachTextHasItsShapeLinesAndCharacters) {
     for (const Case& c : axisGridCases()) {
-        shapecheck::expectShape(c);
+        textshape::expectText(c);
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(shapecheck::linesEndingInBlank(c.get()), 0);
+        EXPECT_EQ(textshape::trailingBlankLineNumbers(c.get()), std::set<int>{});
         EXPECT_EQ(c.get().find("  "), std::string::npos);
     }
 }
@@ -206,10 +207,7 @@ TEST(AxisGridDescriptions, SharedTextsAreEqualAndTheRestDiffer) {
     EXPECT_EQ(getDescAxisMinorTickLabelStyle(), getDescAxisMinorTickLabelBackground());
     EXPECT_EQ(getDescAxisMinorTickLabelTexts(), getDescAxisMinorTickLabelBackground());
 
-    std::set<std::string> distinct;
-    for (const Case& c : axisGridCases())
-        distinct.insert(c.get());
-    EXPECT_EQ(distinct.size(), 30u - 9u);
+    EXPECT_EQ(textshape::distinctTexts(axisGridCases()), 30u - 9u);
 }
 
 TEST(AxisGridDescriptions, LongerTextsExtendTheTextsTheyShare) {
