@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
 #include <string>
 #include <vector>
 
@@ -190,9 +189,7 @@ std::vector<Case> axisGridCases() {
 TEST(AxisGridDescriptions, EachTextHasItsShapeLinesAndCharacters) {
     for (const Case& c : axisGridCases()) {
         textshape::expectText(c);
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(textshape::trailingBlankLineNumbers(c.get()), std::set<int>{});
-        EXPECT_EQ(c.get().find("  "), std::string::npos);
+        textshape::expectSingleBlanks(c);
     }
 }
 

@@ -167,6 +167,14 @@ inline void expectNoStrayWhiteSpace(const Case& c) {
     EXPECT_EQ(trailingBlankLineNumbers(text), std::set<int>{});
 }
 
+// No line that ends in a blank and no two blanks side by side.
+inline void expectSingleBlanks(const Case& c) {
+    SCOPED_TRACE(c.name);
+    const std::string text = c.get();
+    EXPECT_EQ(trailingBlankLineNumbers(text), std::set<int>{});
+    EXPECT_EQ(text.find("  "), std::string::npos);
+}
+
 // Number of different texts the getters of `cases` return.
 template <class Cases> std::size_t distinctTexts(const Cases& cases) {
     std::set<std::string> texts;
