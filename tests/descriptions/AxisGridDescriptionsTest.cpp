@@ -1,15 +1,15 @@
 #include "Descriptions.h"
-#include "ShapeCheck.h"
+#include "TextLines.h"
+#include "TextShape.h"
 
 #include <gtest/gtest.h>
 
-#include <set>
 #include <string>
 #include <vector>
 
 using namespace Descriptions;
-using shapecheck::Case;
 using testsupport::linesOf;
+using textshape::Case;
 
 namespace {
 
@@ -188,10 +188,8 @@ std::vector<Case> axisGridCases() {
 
 TEST(AxisGridDescriptions, EachTextHasItsShapeLinesAndCharacters) {
     for (const Case& c : axisGridCases()) {
-        shapecheck::expectShape(c);
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(shapecheck::linesEndingInBlank(c.get()), 0);
-        EXPECT_EQ(c.get().find("  "), std::string::npos);
+        textshape::expectText(c);
+        textshape::expectSingleBlanks(c);
     }
 }
 
@@ -206,10 +204,7 @@ TEST(AxisGridDescriptions, SharedTextsAreEqualAndTheRestDiffer) {
     EXPECT_EQ(getDescAxisMinorTickLabelStyle(), getDescAxisMinorTickLabelBackground());
     EXPECT_EQ(getDescAxisMinorTickLabelTexts(), getDescAxisMinorTickLabelBackground());
 
-    std::set<std::string> distinct;
-    for (const Case& c : axisGridCases())
-        distinct.insert(c.get());
-    EXPECT_EQ(distinct.size(), 30u - 9u);
+    EXPECT_EQ(textshape::distinctTexts(axisGridCases()), 30u - 9u);
 }
 
 TEST(AxisGridDescriptions, LongerTextsExtendTheTextsTheyShare) {

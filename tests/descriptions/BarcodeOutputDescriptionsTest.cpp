@@ -1,84 +1,99 @@
-#include "DescTextCheck.h"
 #include "Descriptions.h"
+#include "TextShape.h"
 
 #include <gtest/gtest.h>
 
-#include <set>
+#include <map>
+#include <string>
+#include <vector>
 
 using namespace Descriptions;
-using desctest::DescCase;
-using testsupport::linesOf;
+using textshape::Case;
 
 namespace {
 
-const std::vector<DescCase>& cases() {
-    static const std::vector<DescCase> all = {
-        {"Barcode128", getDescBarcode128, {1}, {}, {"Code 128"}, {}},
+const std::vector<Case>& cases() {
+    static const std::vector<Case> all = {
+        {"Barcode128", getDescBarcode128, {1}, {}, {}, {"Code 128"}, ""},
         {"Barcode39",
          getDescBarcode39,
          {1},
          {},
+         {},
          {"Code 39", "Alpha39, Code 3 of 9, Code 3/9, Type 39, USS Code 39 or USD-3",
           "checksumFlag=on", "checksum"},
-         {}},
-        {"Barcode93", getDescBarcode93, {1}, {}, {"Code 93"}, {}},
+         ""},
+        {"Barcode93", getDescBarcode93, {1}, {}, {}, {"Code 93"}, ""},
         {"BarcodeCodabar",
          getDescBarcodeCodabar,
          {1},
          {},
+         {},
          {"Codabar barcodes", "Codeabar, Ames Code, NW-7, Monarch, Code 2 of 7, Rationalized "
                               "Codabar, ANSI/AIM BC3-1995 or USD-4"},
-         {}},
+         ""},
         {"BarcodeEAN",
          getDescBarcodeEAN,
          {1},
          {},
+         {},
          {"EAN-8", "EAN-13", "with or without its check digit"},
-         {}},
-        {"BarcodeI25", getDescBarcodeI25, {1}, {}, {"Interleaved 2 of 5"}, {}},
-        {"BarcodePDF417", getDescBarcodePDF417, {1}, {}, {"two-dimensional PDF417"}, {}},
+         ""},
+        {"BarcodeI25", getDescBarcodeI25, {1}, {}, {}, {"Interleaved 2 of 5"}, ""},
+        {"BarcodePDF417", getDescBarcodePDF417, {1}, {}, {}, {"two-dimensional PDF417"}, ""},
         {"BarcodeQR",
          getDescBarcodeQR,
          {1, 4},
+         {},
          {"Error correction=1: L (Low)", "Error correction=2: M (Mid)",
           "Error correction=3: Q (Quality)", "Error correction=4: H (High)"},
          {"QR (Quick Response)", "errorCorrection", "four levels", "level L (Low) is used"},
-         {}},
-        {"SaveAsBMPFile", getDescSaveAsBMPFile, {1}, {}, {}, {}},
+         ""},
+        {"SaveAsBMPFile", getDescSaveAsBMPFile, {1}, {}, {}, {}, ""},
         {"SaveAsEMFFile",
          getDescSaveAsEMFFile,
          {1},
          {},
+         {},
          {"Windows only", "EMF file", "macOS", "ignored"},
-         {}},
-        {"SaveAsGIFFile", getDescSaveAsGIFFile, {1}, {}, {}, {}},
+         ""},
+        {"SaveAsGIFFile", getDescSaveAsGIFFile, {1}, {}, {}, {}, ""},
         {"SaveAsJPGFile",
          getDescSaveAsJPGFile,
          {1},
          {},
+         {},
          {"4th argument quality", "five constants", "larger files", "smaller files",
           "quality=high"},
-         {}},
-        {"SaveAsPDFFile", getDescSaveAsPDFFile, {1}, {}, {"title, subject and author"}, {}},
+         ""},
+        {"SaveAsPDFFile", getDescSaveAsPDFFile, {1}, {}, {}, {"title, subject and author"}, ""},
         {"SaveAsPNGFile",
          getDescSaveAsPNGFile,
          {1, 1, 1, 1},
+         {},
          {},
          {"BMP, GIF, JPEG, PDF, PNG, SVG, TIFF and EMF (Windows only).", "1st argument fileName",
           "(\"/\")", "absolute path", "relative path", "FileMaker Pro database file",
           "2nd argument fileFlag", "fileFlag=replace overwrites the existing file (the default)",
           "fileFlag=addCounter", "drawing-1.png, drawing-2.png", "3rd argument creatorType",
           "ignored in Korvex\u00A04", "compatibility"},
-         {{0x00A0, 1}}},
-        {"SaveAsSVGFile", getDescSaveAsSVGFile, {1}, {}, {"title, description and comment"}, {}},
-        {"SaveAsTIFFile", getDescSaveAsTIFFile, {1}, {}, {}, {}},
+         "\u00A0"},
+        {"SaveAsSVGFile",
+         getDescSaveAsSVGFile,
+         {1},
+         {},
+         {},
+         {"title, description and comment"},
+         ""},
+        {"SaveAsTIFFile", getDescSaveAsTIFFile, {1}, {}, {}, {}, ""},
         {"SendToClipboard",
          getDescSendToClipboard,
          {1, 1, 1},
          {},
+         {},
          {"deprecated", "[Copy]", "SendToClipboard()", "server environment is not recommended",
           "IWP/CWP, WebDirect and FileMaker Go"},
-         {}},
+         ""},
     };
     return all;
 }
@@ -91,29 +106,25 @@ const char* const kOutputNames[] = {"SaveAsBMPFile", "SaveAsEMFFile", "SaveAsGIF
 
 TEST(BarcodeOutputDescriptions, ShapeLinesFactsAndCharacters) {
     ASSERT_EQ(cases().size(), 17u);
-    for (const DescCase& c : cases()) {
-        desctest::checkDescCase(c);
-        for (const std::string& l : linesOf(c.get()))
-            EXPECT_TRUE(l.empty() || l[0] != ' ') << c.name << ": " << l;
+    for (const Case& c : cases()) {
+        textshape::expectText(c);
+        textshape::expectNoStrayWhiteSpace(c);
     }
 }
 
 TEST(BarcodeOutputDescriptions, NoTwoTextsAreEqual) {
-    std::set<std::string> texts;
-    for (const DescCase& c : cases())
-        texts.insert(c.get());
-    EXPECT_EQ(texts.size(), cases().size());
+    EXPECT_EQ(textshape::distinctTexts(cases()), cases().size());
 }
 
 TEST(BarcodeOutputDescriptions, OnlyBarcode39NamesAChecksumArgument) {
-    for (const DescCase& c : cases())
+    for (const Case& c : cases())
         EXPECT_EQ(c.get().find("checksumFlag") != std::string::npos,
                   std::string(c.name) == "Barcode39")
             << c.name;
 }
 
 TEST(BarcodeOutputDescriptions, FileOutputTextsReferToSaveAsPNGFileOnly) {
-    const std::map<std::string, desctest::Getter> others = {
+    const std::map<std::string, textshape::Getter> others = {
         {"SaveAsBMPFile", getDescSaveAsBMPFile}, {"SaveAsEMFFile", getDescSaveAsEMFFile},
         {"SaveAsGIFFile", getDescSaveAsGIFFile}, {"SaveAsJPGFile", getDescSaveAsJPGFile},
         {"SaveAsPDFFile", getDescSaveAsPDFFile}, {"SaveAsSVGFile", getDescSaveAsSVGFile},
@@ -133,7 +144,7 @@ TEST(BarcodeOutputDescriptions, FileOutputTextsReferToSaveAsPNGFileOnly) {
     for (const char* name : {"SaveAsBMPFile", "SaveAsGIFFile", "SaveAsTIFFile"})
         EXPECT_EQ(others.at(name)(), std::string(name) + "()" + setUp);
     // The set-up sentence closes the EMF text and opens the JPG, PDF and SVG texts.
-    EXPECT_TRUE(desctest::endsWith(getDescSaveAsEMFFile(), "SaveAsEMFFile()" + setUp));
+    EXPECT_TRUE(textshape::endsWith(getDescSaveAsEMFFile(), "SaveAsEMFFile()" + setUp));
     EXPECT_NE(getDescSaveAsEMFFile().rfind("SaveAsEMFFile()" + setUp, 0), 0u);
     for (const char* name : {"SaveAsJPGFile", "SaveAsPDFFile", "SaveAsSVGFile"})
         EXPECT_EQ(others.at(name)().rfind(std::string(name) + "()" + setUp, 0), 0u) << name;

@@ -1,6 +1,6 @@
 #include "Descriptions.h"
-#include "ShapeOfDescriptionTexts.h"
 #include "TextLines.h"
+#include "TextShape.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,11 @@
 #include <vector>
 
 using namespace Descriptions;
-using descshape::Getter;
 using testsupport::linesOf;
+using textshape::contains;
+using textshape::Getter;
+using textshape::lineOf;
+using textshape::replaceAll;
 
 namespace {
 
@@ -52,22 +55,6 @@ const std::vector<TextCase>& texts() {
     return cases;
 }
 
-std::string lineOf(Getter get, int line) {
-    const auto lines = linesOf(get());
-    return line >= 1 && line <= static_cast<int>(lines.size()) ? lines[line - 1] : "<none>";
-}
-
-bool contains(const std::string& text, const std::string& part) {
-    return text.find(part) != std::string::npos;
-}
-
-std::string replaceAll(std::string s, const std::string& from, const std::string& to) {
-    for (std::size_t pos = s.find(from); pos != std::string::npos;
-         pos = s.find(from, pos + to.size()))
-        s.replace(pos, from.size(), to);
-    return s;
-}
-
 const char* const kStyleFillsBordersSymbols =
     "FillColorScheme(), FillStyle(), PictureStyle(), BorderColorScheme(), BorderStyle(), "
     "SymbolColorScheme(), SymbolStyle() and ShadowStyle()";
@@ -85,11 +72,7 @@ TEST(ChartDescriptionsAreaToHistogram, ParagraphsAndSelfReference) {
     for (const TextCase& c : texts()) {
         SCOPED_TRACE(c.name);
         const std::string text = c.get();
-        EXPECT_EQ(descshape::blockSizes(text), c.blocks);
-        int lines = c.blocks.empty() ? 0 : static_cast<int>(c.blocks.size()) - 1;
-        for (int n : c.blocks)
-            lines += n;
-        EXPECT_EQ(static_cast<int>(linesOf(text).size()), lines);
+        textshape::expectBlocks(text, c.blocks);
         EXPECT_EQ(contains(text, std::string(c.name) + "()"), c.namesItself);
     }
     EXPECT_EQ(getDescHeatMapOptions(), "");
@@ -104,8 +87,8 @@ TEST(ChartDescriptionsAreaToHistogram, OnlyAreaChart2DHasIndentedLines) {
         SCOPED_TRACE(c.name);
         const std::set<int> expected =
             c.get == getDescAreaChart2D ? std::set<int>{7, 8, 9} : std::set<int>{};
-        EXPECT_EQ(descshape::indentedLines(c.get()), expected);
-        EXPECT_TRUE(descshape::trailingBlankLines(c.get()).empty());
+        EXPECT_EQ(textshape::indentedLineNumbers(c.get()), expected);
+        EXPECT_TRUE(textshape::trailingBlankLineNumbers(c.get()).empty());
     }
 }
 
@@ -117,7 +100,7 @@ TEST(ChartDescriptionsAreaToHistogram, SpecialCharacters) {
     for (const TextCase& c : texts()) {
         SCOPED_TRACE(c.name);
         const auto it = expected.find(c.get);
-        EXPECT_EQ(descshape::nonAsciiCounts(c.get()),
+        EXPECT_EQ(textshape::nonAsciiCounts(c.get()),
                   it == expected.end() ? CharCounts{} : it->second);
     }
     EXPECT_EQ(testsupport::countOf(getDescHighLowChart(), " \u2014 "), 2);

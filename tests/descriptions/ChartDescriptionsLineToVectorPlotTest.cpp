@@ -1,6 +1,5 @@
 #include "Descriptions.h"
-#include "ShapeOfDescriptionTexts.h"
-#include "TextLines.h"
+#include "TextShape.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +9,9 @@
 #include <vector>
 
 using namespace Descriptions;
-using descshape::Getter;
-using testsupport::linesOf;
+using textshape::contains;
+using textshape::Getter;
+using textshape::lineOf;
 
 namespace {
 
@@ -54,26 +54,13 @@ const std::vector<TextCase>& texts() {
     return cases;
 }
 
-std::string lineOf(Getter get, int line) {
-    const auto lines = linesOf(get());
-    return line >= 1 && line <= static_cast<int>(lines.size()) ? lines[line - 1] : "<none>";
-}
-
-bool contains(const std::string& text, const std::string& part) {
-    return text.find(part) != std::string::npos;
-}
-
 } // namespace
 
 TEST(ChartDescriptionsLineToVectorPlot, ParagraphsAndSelfReference) {
     for (const TextCase& c : texts()) {
         SCOPED_TRACE(c.name);
         const std::string text = c.get();
-        EXPECT_EQ(descshape::blockSizes(text), c.blocks);
-        int lines = static_cast<int>(c.blocks.size()) - 1;
-        for (int n : c.blocks)
-            lines += n;
-        EXPECT_EQ(static_cast<int>(linesOf(text).size()), lines);
+        textshape::expectBlocks(text, c.blocks);
         EXPECT_EQ(contains(text, std::string(c.name) + "()"), c.namesItself);
     }
 }
@@ -85,8 +72,8 @@ TEST(ChartDescriptionsLineToVectorPlot, OnlyThePolarFormulaLinesAreIndented) {
         SCOPED_TRACE(c.name);
         const std::set<int> expected =
             c.get == getDescPolarChart ? std::set<int>{2, 3} : std::set<int>{};
-        EXPECT_EQ(descshape::indentedLines(c.get()), expected);
-        EXPECT_TRUE(descshape::trailingBlankLines(c.get()).empty());
+        EXPECT_EQ(textshape::indentedLineNumbers(c.get()), expected);
+        EXPECT_TRUE(textshape::trailingBlankLineNumbers(c.get()).empty());
     }
 }
 
@@ -101,7 +88,7 @@ TEST(ChartDescriptionsLineToVectorPlot, SpecialCharacters) {
     for (const TextCase& c : texts()) {
         SCOPED_TRACE(c.name);
         const auto it = expected.find(c.get);
-        EXPECT_EQ(descshape::nonAsciiCounts(c.get()),
+        EXPECT_EQ(textshape::nonAsciiCounts(c.get()),
                   it == expected.end() ? CharCounts{} : it->second);
     }
     EXPECT_TRUE(contains(getDescVectorPlot2D(), "\u201C+\u201D"));
@@ -144,10 +131,7 @@ TEST(ChartDescriptionsLineToVectorPlot, SharedTextsAndParagraphs) {
     EXPECT_EQ(getDescPieChartCenterLabelText(), getDescPieChartCenterLabelBackground());
     EXPECT_EQ(getDescPieChartInnerLabelStyle(), getDescPieChartInnerLabelBackground());
     EXPECT_EQ(getDescPieChartInnerLabelTexts(), getDescPieChartInnerLabelBackground());
-    std::set<std::string> distinct;
-    for (const TextCase& c : texts())
-        distinct.insert(c.get());
-    EXPECT_EQ(distinct.size(), 20u);
+    EXPECT_EQ(textshape::distinctTexts(texts()), 20u);
 
     struct SameLine {
         Getter a;

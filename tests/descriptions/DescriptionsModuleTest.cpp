@@ -2,6 +2,7 @@
 #include "Descriptions.h"
 #include "Text.h"
 #include "TextLines.h"
+#include "TextShape.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@ namespace {
 
 using testsupport::countOf;
 using testsupport::linesOf;
+using textshape::blockSizes;
 
 enum class Kind { Description, Format, Note };
 
@@ -53,22 +55,6 @@ std::vector<Entry> textsOf(Kind kind) {
     std::vector<Entry> out;
     for (const Entry& e : allTexts())
         if (e.kind == kind) out.push_back(e);
-    return out;
-}
-
-// Number of lines in each run of non-empty lines.
-std::vector<int> blockSizes(const fw::Text& text) {
-    std::vector<int> out;
-    int run = 0;
-    for (const std::string& line : linesOf(text)) {
-        if (!line.empty()) {
-            ++run;
-            continue;
-        }
-        if (run > 0) out.push_back(run);
-        run = 0;
-    }
-    if (run > 0) out.push_back(run);
     return out;
 }
 

@@ -1,104 +1,107 @@
-#include "DescTextCheck.h"
 #include "Descriptions.h"
+#include "TextLines.h"
+#include "TextShape.h"
 
 #include <gtest/gtest.h>
 
-#include <set>
+#include <string>
+#include <vector>
 
 using namespace Descriptions;
-using desctest::DescCase;
 using testsupport::linesOf;
+using textshape::Case;
+using textshape::lineAt;
 
 namespace {
 
-const std::vector<DescCase>& cases() {
-    static const std::vector<DescCase> all = {
+const std::vector<Case>& cases() {
+    static const std::vector<Case> all = {
         {"DropLineStyle",
          getDescDropLineStyle,
          {1, 1},
          {},
+         {},
          {"dropLineAxisIndex=x", "dropLineAxisIndex=y", "dropLineAxisIndex=all",
           "both the x-axis and the y-axis", "stroke, color and colorVariant", "gray",
           "1 pixel wide"},
-         {}},
+         ""},
         {"DropLineReferenceLine",
          getDescDropLineReferenceLine,
          {1, 1, 1},
          {},
+         {},
          {"reference line", "xStart, yStart and xEnd, yEnd", "stroke, color, colorVariant etc."},
-         {}},
+         ""},
         {"DropLineReferencePoint",
          getDescDropLineReferencePoint,
          {1, 1, 1, 1, 1},
+         {},
          {},
          {"radiate", "greater than 1", "DropLineStyle()",
           "only dropLineAxisIndex=x or dropLineAxisIndex=1", "xCenter and yCenter",
           "type, size, stroke, color, colorVariant etc.", "black", "symbolType=bullet",
           "diameter of 9 pixels"},
-         {}},
+         ""},
         {"DropLineReferenceSeries",
          getDescDropLineReferenceSeries,
          {1},
          {},
+         {},
          {"different series", "\"basic series\"", "1st argument seriesIndex"},
-         {}},
+         ""},
         {"ErrorBarData",
          getDescErrorBarData,
          {1, 1, 1, 1},
          {},
+         {},
          {"user-defined error values", "4th argument", "ErrorBars()", "type=valueList",
           "otherwise ErrorBarData() is ignored", "valueList1", "valueList2", "valueList3",
           "valueList4", "spaces, tabs or line feeds", "zeros"},
-         {}},
+         ""},
         {"ErrorBars",
          getDescErrorBars,
          {1, 1, 1, 1, 6, 1},
+         {},
          {},
          {"ErrorBars()", "1st argument seriesIndex", "2nd argument axisIndex", "axisIndex=all",
           "3rd argument errorDirection", "errorDirection=plus", "errorDirection=minus",
           "errorDirection=both", "the default is both", "standard error is calculated",
           "type=valueList", "ErrorBarData()", "addlData1 to addlData4"},
-         {}},
+         ""},
         {"ErrorBarStyle",
          getDescErrorBarStyle,
          {1, 1, 1, 1, 1, 1},
          {},
+         {},
          {"appearance of the error bars", "2nd argument axisIndex", "showCapsOnly=on", "capLength",
           "barStroke, barColor and barColorVariant", "black and one pixel wide"},
-         {}},
+         ""},
         {"ErrorBarStyle2D",
          getDescErrorBarStyle2D,
          {1, 1, 1},
          {},
+         {},
          {"ellipses or rectangles", "shapeType=oval", "shapeType=rect", "ellipses are drawn",
           "fillColor and fillColorVariant", "borderStroke, borderColor and borderColorVariant",
           "black border one pixel wide", "without fill"},
-         {}},
+         ""},
     };
     return all;
-}
-
-std::string line(const std::string& text, std::size_t index) {
-    return linesOf(text).at(index);
 }
 
 } // namespace
 
 TEST(DropLineErrorBarDescriptions, ShapeLinesFactsAndCharacters) {
     ASSERT_EQ(cases().size(), 8u);
-    for (const DescCase& c : cases()) {
-        desctest::checkDescCase(c);
-        for (const std::string& l : linesOf(c.get()))
-            EXPECT_TRUE(l.empty() || l[0] != ' ') << c.name << ": " << l;
+    for (const Case& c : cases()) {
+        textshape::expectText(c);
+        textshape::expectNoStrayWhiteSpace(c);
     }
 }
 
 TEST(DropLineErrorBarDescriptions, DistinctTextsAndTheSharedSeriesSentence) {
-    std::set<std::string> texts;
-    for (const DescCase& c : cases())
-        texts.insert(c.get());
-    EXPECT_EQ(texts.size(), cases().size());
-    EXPECT_EQ(line(getDescErrorBars(), 2), line(getDescErrorBarStyle(), 2));
+    EXPECT_EQ(textshape::distinctTexts(cases()), cases().size());
+    EXPECT_EQ(lineAt(getDescErrorBars(), 2), lineAt(getDescErrorBarStyle(), 2));
 }
 
 TEST(DropLineErrorBarDescriptions, DropLineStyleOpensWithItsSecondArgument) {

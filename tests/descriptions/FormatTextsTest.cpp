@@ -1,5 +1,6 @@
-#include "DescTextCheck.h"
 #include "Descriptions.h"
+#include "TextLines.h"
+#include "TextShape.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +14,7 @@ namespace {
 
 struct FormatCase {
     const char* name;
-    desctest::Getter get;
+    textshape::Getter get;
     std::size_t lineCount;
     std::set<std::size_t> emptyLines; // 1-based
 };

@@ -1,33 +1,44 @@
-#include "DescTextCheck.h"
 #include "Descriptions.h"
+#include "TextLines.h"
+#include "TextShape.h"
 
 #include <gtest/gtest.h>
 
-#include <set>
+#include <string>
+#include <vector>
 
 using namespace Descriptions;
-using desctest::DescCase;
 using testsupport::linesOf;
+using textshape::Case;
+using textshape::lineAt;
 
 namespace {
 
-const std::vector<DescCase>& cases() {
-    static const std::vector<DescCase> all = {
+const std::vector<Case>& cases() {
+    static const std::vector<Case> all = {
         {"AddArc",
          getDescAddArc,
          {1, 1},
          {},
+         {},
          {"\u00B1360 degrees", "startAngle=0", "(12 o'clock)", "startAngle=90", "(3 o'clock)",
           "startAngle=-90", "(9 o'clock)", "counterclockwise"},
-         {{0x00B1, 1}}},
-        {"AddArrow", getDescAddArrow, {1}, {}, {"headLocation", "at the end (the default)"}, {}},
-        {"AddEllipse", getDescAddEllipse, {1}, {}, {"oval frames (outlines)"}, {}},
-        {"AddFrame", getDescAddFrame, {1}, {}, {"rectangular frame"}, {}},
-        {"AddLine", getDescAddLine, {1}, {}, {"upper left-hand corner"}, {}},
-        {"AddOval", getDescAddOval, {1}, {}, {"oval areas", "fill, border and shadow"}, {}},
+         "\u00B1"},
+        {"AddArrow",
+         getDescAddArrow,
+         {1},
+         {},
+         {},
+         {"headLocation", "at the end (the default)"},
+         ""},
+        {"AddEllipse", getDescAddEllipse, {1}, {}, {}, {"oval frames (outlines)"}, ""},
+        {"AddFrame", getDescAddFrame, {1}, {}, {}, {"rectangular frame"}, ""},
+        {"AddLine", getDescAddLine, {1}, {}, {}, {"upper left-hand corner"}, ""},
+        {"AddOval", getDescAddOval, {1}, {}, {}, {"oval areas", "fill, border and shadow"}, ""},
         {"AddPath",
          getDescAddPath,
          {1, 11, 4, 2, 2, 1, 1},
+         {},
          {"Z    Close path", "M    Move to xPt yPt, e.g.: M 100 100",
           "L    Line to xPt yPt, e.g.: L 100 100",
           "Q    Quad. B\u00E9zier to xControlPt yControlPt xEndPt yEndPt, e.g.: Q 50 20 100 100",
@@ -47,63 +58,83 @@ const std::vector<DescCase>& cases() {
           "fillColor, fillColorVariant, borderStroke, borderColor, borderColorVariant, "
           "shadowEffect and shadowColor",
           "holes"},
-         {{0x00E9, 4}, {0x0301, 2}, {0x2264, 1}}},
+         "\u00E9\u00E9\u00E9\u00E9\u2264\u0301\u0301"},
         {"AddPicture",
          getDescAddPicture,
          {1, 1, 1, 1, 1, 1},
          {},
+         {},
          {"sourceType=file", "sourceType=stream", "100x100", "200x200", "sourceData",
           "\"data:image/png; base64,\"", "clipboard is deprecated"},
-         {{0x00A0, 1}}},
+         "\u00A0"},
         {"AddPolygon",
          getDescAddPolygon,
          {1},
          {},
+         {},
          {"scanDirection", "listOfCoords", "AddPolyline()"},
-         {}},
+         ""},
         {"AddPolyline",
          getDescAddPolyline,
          {1, 1, 1},
          {},
+         {},
          {"scanDirection=xxyy", "scanDirection=xyxy", "spaces, tabs or line feeds"},
-         {}},
-        {"AddRect", getDescAddRect, {1}, {}, {"AddRect()", "rectangular areas"}, {}},
+         ""},
+        {"AddRect", getDescAddRect, {1}, {}, {}, {"AddRect()", "rectangular areas"}, ""},
         {"AddRoundFrame",
          getDescAddRoundFrame,
          {1, 1},
          {},
+         {},
          {"xRadius=0", "yRadius=0", "AddRoundFrame() becomes AddFrame()"},
-         {}},
+         ""},
         {"AddRoundRect",
          getDescAddRoundRect,
          {1, 1},
          {},
+         {},
          {"xRadius=0", "yRadius=0", "AddRoundRect() becomes AddRect()"},
-         {}},
+         ""},
         {"AddSlice",
          getDescAddSlice,
          {1},
          {},
+         {},
          {"startAngle", "arcAngle", "AddArc()", "innerRadius", "percent of the half axis",
           "between 0 (the default) and 100"},
-         {}},
+         ""},
         {"AddSmoothPolygon",
          getDescAddSmoothPolygon,
          {1, 1},
          {},
+         {},
          {"AddPolyline()", "smoothingMethod=4", "smoothingMethod=5", "tension factor",
           "0.0 (no smoothing, polygonal)", "2.0 (strong smoothing)", "default is 1"},
-         {}},
+         ""},
         {"AddSmoothPolyline",
          getDescAddSmoothPolyline,
          {1, 1},
          {},
+         {},
          {"AddPolyline()", "smoothingMethod=4", "smoothingMethod=5", "tension factor"},
-         {}},
-        {"AddSymbol", getDescAddSymbol, {1}, {}, {"xCenter", "yCenter", "background color"}, {}},
+         ""},
+        {"AddSymbol",
+         getDescAddSymbol,
+         {1},
+         {},
+         {},
+         {"xCenter", "yCenter", "background color"},
+         ""},
         {"AddText",
          getDescAddText,
          {1, 6, 1},
+         {" With orientation=0 (in degrees) the text is laid out horizontally (the default); "
+          "orientation>0 turns it clockwise, orientation<0 counterclockwise. With a maximum width "
+          "(maxWidth>0) a longer text is set as continuous text with automatic word wrap. The "
+          "argument maxHeight controls the height of the text block. A text that does not fit "
+          "into the area given by maxWidth and maxHeight is shortened as the argument "
+          "ellipsisPosition says, for which five options exist:"},
          {"ellipsisPosition=0: Text is clipped at the end, no \"... \"",
           "ellipsisPosition=1: Text is clipped at the beginning (...text)",
           "ellipsisPosition=2: Text is clipped in the middle (text...text)",
@@ -112,25 +143,23 @@ const std::vector<DescCase>& cases() {
          {"hPosition", "vPosition", "alignment=center", "alignment=right", "base line", "\"\\n\"",
           "orientation=0", "orientation>0", "orientation<0", "maxWidth>0", "maxHeight",
           "maxWidth=-1", "maxHeight=-1"},
-         {{0x2013, 1}}},
+         "\u2013"},
     };
     return all;
-}
-
-std::string line(const std::string& text, std::size_t index) {
-    return linesOf(text).at(index);
 }
 
 } // namespace
 
 TEST(GraphicsPrimitiveDescriptions, ShapeLinesFactsAndCharacters) {
     ASSERT_EQ(cases().size(), 18u);
-    for (const DescCase& c : cases())
-        desctest::checkDescCase(c);
+    for (const Case& c : cases()) {
+        textshape::expectText(c);
+        textshape::expectNoStrayWhiteSpace(c);
+    }
 }
 
 TEST(GraphicsPrimitiveDescriptions, OnlyTheSecondAddTextBlockIsIndented) {
-    for (const DescCase& c : cases()) {
+    for (const Case& c : cases()) {
         const auto lines = linesOf(c.get());
         for (std::size_t i = 0; i < lines.size(); ++i) {
             const bool indented = !lines[i].empty() && lines[i][0] == ' ';
@@ -138,8 +167,8 @@ TEST(GraphicsPrimitiveDescriptions, OnlyTheSecondAddTextBlockIsIndented) {
             EXPECT_EQ(indented, expected) << c.name << " line " << i + 1;
         }
     }
-    EXPECT_NE(line(getDescAddText(), 2).substr(0, 2), "  ");
-    EXPECT_EQ(line(getDescAddText(), 2).back(), ':');
+    EXPECT_NE(lineAt(getDescAddText(), 2).substr(0, 2), "  ");
+    EXPECT_EQ(lineAt(getDescAddText(), 2).back(), ':');
 }
 
 TEST(GraphicsPrimitiveDescriptions, PathCommandTableInOrderWithVersionLine) {
@@ -158,22 +187,19 @@ TEST(GraphicsPrimitiveDescriptions, PathCommandTableInOrderWithVersionLine) {
 }
 
 TEST(GraphicsPrimitiveDescriptions, PictureFormatsEndTheParagraphWithoutFullStop) {
-    EXPECT_TRUE(desctest::endsWith(
-        line(getDescAddPicture(), 4),
+    EXPECT_TRUE(textshape::endsWith(
+        lineAt(getDescAddPicture(), 4),
         ": BMP, EMF (Windows only), GIF, JPEG, PDF (OS\u00A0X only), PNG, TIFF"));
 }
 
 TEST(GraphicsPrimitiveDescriptions, SharedParagraphsAndDistinctTexts) {
-    std::set<std::string> texts;
-    for (const DescCase& c : cases())
-        texts.insert(c.get());
-    EXPECT_EQ(texts.size(), cases().size());
+    EXPECT_EQ(textshape::distinctTexts(cases()), cases().size());
 
-    EXPECT_EQ(line(getDescAddSmoothPolygon(), 2), line(getDescAddSmoothPolyline(), 2));
-    EXPECT_NE(line(getDescAddSmoothPolygon(), 0), line(getDescAddSmoothPolyline(), 0));
+    EXPECT_EQ(lineAt(getDescAddSmoothPolygon(), 2), lineAt(getDescAddSmoothPolyline(), 2));
+    EXPECT_NE(lineAt(getDescAddSmoothPolygon(), 0), lineAt(getDescAddSmoothPolyline(), 0));
 
-    std::string frame = line(getDescAddRoundFrame(), 2);
-    const std::string rect = line(getDescAddRoundRect(), 2);
+    std::string frame = lineAt(getDescAddRoundFrame(), 2);
+    const std::string rect = lineAt(getDescAddRoundRect(), 2);
     EXPECT_NE(frame, rect);
     frame.replace(frame.find("AddRoundFrame()"), 15, "AddRoundRect()");
     frame.replace(frame.find("AddFrame()"), 10, "AddRect()");

@@ -1,6 +1,6 @@
 #include "Descriptions.h"
-#include "ShapeOfDescriptionTexts.h"
 #include "TextLines.h"
+#include "TextShape.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,9 @@
 #include <vector>
 
 using namespace Descriptions;
-using descshape::Getter;
 using testsupport::linesOf;
+using textshape::Getter;
+using textshape::replaceAll;
 
 namespace {
 
@@ -100,24 +101,13 @@ std::map<std::uint32_t, int> specialCharsOf(Getter get) {
     return it == expected.end() ? std::map<std::uint32_t, int>{} : it->second;
 }
 
-std::string replaceAll(std::string s, const std::string& from, const std::string& to) {
-    for (std::size_t pos = s.find(from); pos != std::string::npos;
-         pos = s.find(from, pos + to.size()))
-        s.replace(pos, from.size(), to);
-    return s;
-}
-
 } // namespace
 
 TEST(LayoutDataFormatDescriptions, BlocksAndSelfReference) {
     for (const TextCase& c : texts()) {
         SCOPED_TRACE(c.name);
         const std::string text = c.get();
-        EXPECT_EQ(descshape::blockSizes(text), c.blocks);
-        int lines = static_cast<int>(c.blocks.size()) - 1;
-        for (int n : c.blocks)
-            lines += n;
-        EXPECT_EQ(static_cast<int>(linesOf(text).size()), lines);
+        textshape::expectBlocks(text, c.blocks);
         EXPECT_EQ(text.find(std::string(c.name) + "()") != std::string::npos, c.namesItself);
     }
 }
@@ -126,8 +116,7 @@ TEST(LayoutDataFormatDescriptions, ChartDataRulesLeadIntoTheirSamples) {
     const auto lines = linesOf(getDescChartData());
     ASSERT_EQ(lines.size(), 47u);
     auto endsWith = [&](int line, const std::string& tail) {
-        const std::string& s = lines[line - 1];
-        return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+        return textshape::endsWith(lines[line - 1], tail);
     };
     for (int line : {3, 5, 7, 9, 22, 25, 28})
         EXPECT_TRUE(endsWith(line, "Example:")) << line;
@@ -145,15 +134,15 @@ TEST(LayoutDataFormatDescriptions, ExactLinesAndOnlyTheyAreIndented) {
     }
     for (const TextCase& c : texts()) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(descshape::indentedLines(c.get()), indented[c.get]);
+        EXPECT_EQ(textshape::indentedLineNumbers(c.get()), indented[c.get]);
     }
 }
 
 TEST(LayoutDataFormatDescriptions, TrailingBlanksAndSpecialCharacters) {
     for (const TextCase& c : texts()) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(descshape::trailingBlankLines(c.get()), trailingBlanksOf(c.get));
-        EXPECT_EQ(descshape::nonAsciiCounts(c.get()), specialCharsOf(c.get));
+        EXPECT_EQ(textshape::trailingBlankLineNumbers(c.get()), trailingBlanksOf(c.get));
+        EXPECT_EQ(textshape::nonAsciiCounts(c.get()), specialCharsOf(c.get));
     }
 }
 

@@ -1,15 +1,15 @@
 #include "Descriptions.h"
-#include "ShapeCheck.h"
+#include "TextLines.h"
+#include "TextShape.h"
 
 #include <gtest/gtest.h>
 
-#include <set>
 #include <string>
 #include <vector>
 
 using namespace Descriptions;
-using shapecheck::Case;
 using testsupport::linesOf;
+using textshape::Case;
 
 namespace {
 
@@ -86,19 +86,14 @@ std::vector<Case> legendTitleCases() {
 
 TEST(LegendTitleDescriptions, EachTextHasItsShapeLinesAndCharacters) {
     for (const Case& c : legendTitleCases()) {
-        shapecheck::expectShape(c);
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(shapecheck::linesEndingInBlank(c.get()), 0);
-        EXPECT_EQ(c.get().find("  "), std::string::npos);
+        textshape::expectText(c);
+        textshape::expectSingleBlanks(c);
     }
 }
 
 TEST(LegendTitleDescriptions, OnlyTheTwoTitleStyleTextsAreEqual) {
     EXPECT_EQ(getDescTitleSubStyle(), getDescTitleStyle());
-    std::set<std::string> distinct;
-    for (const Case& c : legendTitleCases())
-        distinct.insert(c.get());
-    EXPECT_EQ(distinct.size(), 9u);
+    EXPECT_EQ(textshape::distinctTexts(legendTitleCases()), 9u);
 }
 
 TEST(LegendTitleDescriptions, ElementBlockStandsBetweenEmptyLinesInOrder) {

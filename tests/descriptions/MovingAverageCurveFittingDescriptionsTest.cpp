@@ -1,15 +1,15 @@
 #include "Descriptions.h"
-#include "ShapeCheck.h"
+#include "TextLines.h"
+#include "TextShape.h"
 
 #include <gtest/gtest.h>
 
-#include <set>
 #include <string>
 #include <vector>
 
 using namespace Descriptions;
-using shapecheck::Case;
 using testsupport::linesOf;
+using textshape::Case;
 
 namespace {
 
@@ -87,12 +87,9 @@ std::vector<Case> movingAverageCurveFittingCases() {
 } // namespace
 
 TEST(MovingAverageCurveFittingDescriptions, EachTextHasItsShapeLinesAndCharacters) {
-    std::set<std::string> distinct;
-    for (const Case& c : movingAverageCurveFittingCases()) {
-        shapecheck::expectShape(c);
-        distinct.insert(c.get());
-    }
-    EXPECT_EQ(distinct.size(), 6u);
+    for (const Case& c : movingAverageCurveFittingCases())
+        textshape::expectText(c);
+    EXPECT_EQ(textshape::distinctTexts(movingAverageCurveFittingCases()), 6u);
 }
 
 TEST(MovingAverageCurveFittingDescriptions, FormulaFollowsItsColonAndExplainsTheSmoothingConstant) {

@@ -1,15 +1,15 @@
 #include "Descriptions.h"
-#include "ShapeCheck.h"
+#include "TextLines.h"
+#include "TextShape.h"
 
 #include <gtest/gtest.h>
 
-#include <set>
 #include <string>
 #include <vector>
 
 using namespace Descriptions;
-using shapecheck::Case;
 using testsupport::linesOf;
+using textshape::Case;
 
 namespace {
 
@@ -166,7 +166,7 @@ std::string afterFirstSentence(const std::string& line) {
 
 TEST(StyleBackgroundDescriptions, EachTextHasItsShapeLinesAndCharacters) {
     for (const Case& c : styleBackgroundCases())
-        shapecheck::expectShape(c);
+        textshape::expectText(c);
 }
 
 TEST(StyleBackgroundDescriptions, ColorSchemeTextsAreOneTextAllOthersDiffer) {
@@ -176,10 +176,7 @@ TEST(StyleBackgroundDescriptions, ColorSchemeTextsAreOneTextAllOthersDiffer) {
     EXPECT_EQ(getDescSymbolColorScheme(), scheme);
     EXPECT_EQ(scheme.find("()"), std::string::npos) << "the scheme text names no function";
 
-    std::set<std::string> distinct;
-    for (const Case& c : styleBackgroundCases())
-        distinct.insert(c.get());
-    EXPECT_EQ(distinct.size(), 21u - 3u);
+    EXPECT_EQ(textshape::distinctTexts(styleBackgroundCases()), 21u - 3u);
 }
 
 TEST(StyleBackgroundDescriptions, PictureSourceSentencesAreSharedWithBackgroundPict) {

@@ -1,52 +1,17 @@
-#include "Driver.h"
 #include "Resources.h"
+#include "ScenarioRun.h"
 #include "Services.h"
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
 
-struct Outcome {
-    int status;
-    std::vector<std::string> states;
-    std::string errors;
-};
-
-Outcome play(const std::vector<std::string>& lines) {
-    std::ostringstream out, err;
-    Outcome run;
-    run.status = drive::runScenario(lines, out, err);
-    std::istringstream states(out.str());
-    for (std::string line; std::getline(states, line);)
-        run.states.push_back(line);
-    run.errors = err.str();
-    return run;
-}
-
-// Where the value of the first field `name` of a state begins, or npos.
-std::size_t valueAt(const std::string& state, const std::string& name) {
-    const std::string key = "\"" + name + "\":";
-    const std::size_t at = state.find(key);
-    return at == std::string::npos ? at : at + key.size();
-}
-
-// The value of the first scalar field `name` of a state.
-std::string field(const std::string& state, const std::string& name) {
-    const std::size_t from = valueAt(state, name);
-    if (from == std::string::npos) return "<missing>";
-    return state.substr(from, state.find_first_of(",}", from) - from);
-}
-
-// The first array field `name` of a state, whose items hold no "]".
-std::string array(const std::string& state, const std::string& name) {
-    const std::size_t from = valueAt(state, name);
-    if (from == std::string::npos) return "<missing>";
-    return state.substr(from, state.find(']', from) - from + 1);
-}
+using scenario::field;
+using scenario::Outcome;
+using scenario::play;
 
 TEST(AboutScenario, MenuOpensOneAboutWindowAndAPressClosesIt) {
     const Outcome run = play({"menu HelpAbout", "state", "pick ppDispatcher 3", "menu HelpAbout",
@@ -62,7 +27,7 @@ TEST(AboutScenario, MenuOpensOneAboutWindowAndAPressClosesIt) {
                              ",\"active\":true}]";
     for (std::size_t i : {0u, 1u}) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(array(run.states[i], "aboutWindows"), open);
+        EXPECT_EQ(field(run.states[i], "aboutWindows"), open);
         EXPECT_EQ(field(run.states[i], "HelpAbout"), "false");
         EXPECT_EQ(field(run.states[i], "active"), "false");
     }
@@ -72,11 +37,11 @@ TEST(AboutScenario, MenuOpensOneAboutWindowAndAPressClosesIt) {
 
     for (std::size_t i : {2u, 3u}) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(array(run.states[i], "aboutWindows"), "[]");
+        EXPECT_EQ(field(run.states[i], "aboutWindows"), "[]");
         EXPECT_EQ(field(run.states[i], "HelpAbout"), "true");
         EXPECT_EQ(field(run.states[i], "active"), "true");
         EXPECT_EQ(field(run.states[i], "quit"), "false");
-        EXPECT_EQ(array(run.states[i], "messages"), "[]");
+        EXPECT_EQ(field(run.states[i], "messages"), "[]");
     }
 }
 
@@ -84,7 +49,7 @@ TEST(AboutScenario, EachChoiceAfterAPressOpensANewWindow) {
     const Outcome run = play({"menu HelpAbout", "about-press", "menu HelpAbout", "state"});
     ASSERT_EQ(run.status, 0) << run.errors;
     ASSERT_EQ(run.states.size(), 1u);
-    const std::string windows = array(run.states[0], "aboutWindows");
+    const std::string windows = field(run.states[0], "aboutWindows");
     EXPECT_EQ(windows.find("\"title\":\"About\""), 2u);
     EXPECT_EQ(windows.find("\"title\"", 3), std::string::npos); // exactly one
 }

@@ -1,42 +1,18 @@
-#include "Driver.h"
 #include "PageName.h"
+#include "ScenarioRun.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
 
-struct Outcome {
-    int status;
-    std::vector<std::string> states;
-    std::string errors;
-};
-
-Outcome play(const std::vector<std::string>& lines) {
-    std::ostringstream out, err;
-    Outcome run;
-    run.status = drive::runScenario(lines, out, err);
-    std::istringstream states(out.str());
-    for (std::string line; std::getline(states, line);)
-        run.states.push_back(line);
-    run.errors = err.str();
-    return run;
-}
-
-// The end of the JSON string that opens at `from` (a '"'), just past its closing quote.
-std::size_t stringEnd(const std::string& json, std::size_t from) {
-    for (std::size_t i = from + 1; i < json.size(); ++i) {
-        if (json[i] == '\\')
-            ++i;
-        else if (json[i] == '"')
-            return i + 1;
-    }
-    return json.size();
-}
+using scenario::field;
+using scenario::Outcome;
+using scenario::play;
+using scenario::stringEnd;
 
 // The first JSON object named `name` in a state, as a control of the main window.
 std::string control(const std::string& state, const std::string& name) {
@@ -54,17 +30,6 @@ std::string control(const std::string& state, const std::string& name) {
         }
     }
     return "";
-}
-
-// The first field `name` of a JSON text, as written: a scalar, or an array holding no "]".
-std::string field(const std::string& json, const std::string& name) {
-    const std::string key = "\"" + name + "\":";
-    const std::size_t at = json.find(key);
-    if (at == std::string::npos) return "<missing>";
-    const std::size_t from = at + key.size();
-    if (json[from] == '"') return json.substr(from, stringEnd(json, from) - from);
-    if (json[from] == '[') return json.substr(from, json.find(']', from) - from + 1);
-    return json.substr(from, json.find_first_of(",}]", from) - from);
 }
 
 // Cell 0 of every row of a list's JSON, as written.

@@ -1,27 +1,14 @@
-#include "Driver.h"
+#include "ScenarioRun.h"
 
 #include <gtest/gtest.h>
 
-#include <sstream>
+#include <string>
+#include <vector>
 
 namespace {
 
-struct Played {
-    int status;
-    std::vector<std::string> states; // one JSON document per line
-    std::string err;
-};
-
-Played play(const std::vector<std::string>& lines) {
-    std::ostringstream out, err;
-    Played run;
-    run.status = drive::runScenario(lines, out, err);
-    std::istringstream in(out.str());
-    for (std::string line; std::getline(in, line);)
-        run.states.push_back(line);
-    run.err = err.str();
-    return run;
-}
+using scenario::Outcome;
+using scenario::play;
 
 // The part of `json` after the first `from` up to the next `to`, or up to the end.
 std::string between(const std::string& json, const std::string& from, const std::string& to) {
@@ -54,9 +41,9 @@ std::string triangle(const std::string& json) {
 } // namespace
 
 TEST(ViewScenario, TypingInTheNameViewKeepsThePrefixFor29Ticks) {
-    const Played run = play({"pick ppDispatcher 1", "key s", "ticks 29", "key a", "state",
-                             "ticks 30", "key a", "state", "key \\x41 shift", "key \\s", "state"});
-    ASSERT_EQ(run.status, 0) << run.err;
+    const Outcome run = play({"pick ppDispatcher 1", "key s", "ticks 29", "key a", "state",
+                              "ticks 30", "key a", "state", "key \\x41 shift", "key \\s", "state"});
+    ASSERT_EQ(run.status, 0) << run.errors;
     ASSERT_EQ(run.states.size(), 3u);
     EXPECT_EQ(selectedText(run.states[0], "lsFunctionsByName"), "\"SaveAsBMPFile\"");
     EXPECT_NE(run.states[0].find("\"focus\":\"lsFunctionsByName\""), std::string::npos);
@@ -69,10 +56,10 @@ TEST(ViewScenario, TypingInTheNameViewKeepsThePrefixFor29Ticks) {
 }
 
 TEST(ViewScenario, KeysGoToTheFocusedControlOnly) {
-    const Played run = play({"pick ppDispatcher 1", "focus txDescription", "key t", "state",
-                             "focus lsFunctionsByGroup", "focus lsFunctionsByName", "key t",
-                             "key \"\"", "key \\x1F600", "key x cmd+ctrl+option", "state"});
-    ASSERT_EQ(run.status, 0) << run.err;
+    const Outcome run = play({"pick ppDispatcher 1", "focus txDescription", "key t", "state",
+                              "focus lsFunctionsByGroup", "focus lsFunctionsByName", "key t",
+                              "key \"\"", "key \\x1F600", "key x cmd+ctrl+option", "state"});
+    ASSERT_EQ(run.status, 0) << run.errors;
     ASSERT_EQ(run.states.size(), 2u);
     EXPECT_NE(run.states[0].find("\"focus\":\"txDescription\""), std::string::npos);
     EXPECT_EQ(selectedText(run.states[0], "lsFunctionsByName"), "\"\"");
@@ -83,9 +70,9 @@ TEST(ViewScenario, KeysGoToTheFocusedControlOnly) {
 }
 
 TEST(ViewScenario, TheTriangleOpensAndClosesAndIsDeadInTheNameView) {
-    const Played run = play({"triangle", "state", "pick ppDispatcher 2", "pick ppDispatcher 1",
-                             "triangle", "state", "pick ppDispatcher 0", "triangle", "state"});
-    ASSERT_EQ(run.status, 0) << run.err;
+    const Outcome run = play({"triangle", "state", "pick ppDispatcher 2", "pick ppDispatcher 1",
+                              "triangle", "state", "pick ppDispatcher 0", "triangle", "state"});
+    ASSERT_EQ(run.status, 0) << run.errors;
     ASSERT_EQ(run.states.size(), 3u);
     EXPECT_EQ(rowCount(run.states[0], "lsFunctionsByGroup", "ppDispatcher"), 188);
     EXPECT_EQ(triangle(run.states[0]),
@@ -101,14 +88,14 @@ TEST(ViewScenario, TheTriangleOpensAndClosesAndIsDeadInTheNameView) {
 }
 
 TEST(ViewScenario, TicksOnlyMoveForward) {
-    const Played bad = play({"ticks -1"});
+    const Outcome bad = play({"ticks -1"});
     EXPECT_EQ(bad.status, 2);
-    EXPECT_EQ(bad.err, "error: 1: negative tick count: -1\n");
+    EXPECT_EQ(bad.errors, "error: 1: negative tick count: -1\n");
     EXPECT_TRUE(bad.states.empty());
 
     // The tick count wraps like the platform's; a long pause still begins a new prefix.
-    const Played run = play(
+    const Outcome run = play(
         {"pick ppDispatcher 1", "ticks 2147483647", "key s", "ticks 2147483647", "key a", "state"});
-    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_EQ(run.status, 0) << run.errors;
     EXPECT_EQ(selectedText(run.states[0], "lsFunctionsByName"), "\"AddArc\"");
 }
