@@ -12,7 +12,8 @@ inline std::vector<std::string> linesOf(const std::string& text) {
     std::size_t begin = 0;
     for (;;) {
         const std::size_t end = text.find('\n', begin);
-        out.push_back(text.substr(begin, end == std::string::npos ? std::string::npos : end - begin));
+        out.push_back(
+            text.substr(begin, end == std::string::npos ? std::string::npos : end - begin));
         if (end == std::string::npos) return out;
         begin = end + 1;
     }
