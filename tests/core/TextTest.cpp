@@ -17,12 +17,16 @@ TEST(Text, EqualityAndOrderingFoldAsciiCaseOnly) {
 }
 
 TEST(Text, SubstringsCountCodePointsAndNeverThrow) {
-    const Text s = "a\xC2\xA0" "b\xE2\x80\x8B" "c"; // a NBSP b ZWSP c
+    const Text s = "a\xC2\xA0"
+                   "b\xE2\x80\x8B"
+                   "c"; // a NBSP b ZWSP c
     EXPECT_EQ(Len(s), 5);
     EXPECT_EQ(Left(s, 2), "a\xC2\xA0");
-    EXPECT_EQ(Right(s, 2), "\xE2\x80\x8B" "c");
+    EXPECT_EQ(Right(s, 2), "\xE2\x80\x8B"
+                           "c");
     EXPECT_EQ(Mid(s, 3, 1), "b");
-    EXPECT_EQ(Mid(s, 4), "\xE2\x80\x8B" "c");
+    EXPECT_EQ(Mid(s, 4), "\xE2\x80\x8B"
+                         "c");
     EXPECT_EQ(Mid(s, 0, 2), "a");
     EXPECT_EQ(Mid(s, 9, 2), "");
     EXPECT_EQ(Left(s, -1), "");
