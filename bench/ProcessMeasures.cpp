@@ -1,0 +1,24 @@
+#include "ProcessMeasures.h"
+
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+
+long long monotonicNanoseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
+}
+
+ResidentMemory residentMemory() {
+    ResidentMemory memory;
+    if (FILE* status = std::fopen("/proc/self/status", "r")) {
+        char line[256];
+        while (std::fgets(line, sizeof line, status)) {
+            if (std::strncmp(line, "VmRSS:", 6) == 0) std::sscanf(line + 6, "%ld", &memory.rssKb);
+            if (std::strncmp(line, "VmHWM:", 6) == 0) std::sscanf(line + 6, "%ld", &memory.hwmKb);
+        }
+        std::fclose(status);
+    }
+    return memory;
+}
