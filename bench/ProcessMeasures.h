@@ -9,3 +9,6 @@ struct ResidentMemory {
     long hwmKb = -1;
 };
 ResidentMemory residentMemory();
+
+// CPU time, user and system, that this process has used so far, in milliseconds.
+double cpuMilliseconds();

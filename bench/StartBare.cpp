@@ -8,7 +8,7 @@
 
 // The yardstick of the start-up benchmark: a bare Qt 6 program that shows one empty main window
 // of 817 x 400 content with a menu bar. Prints, at its first paint, the monotonic clock at main
-// and at the paint and its resident memory, then quits.
+// and at the paint, its resident memory and its CPU time, then quits.
 int main(int argc, char** argv) {
     const long long atMain = monotonicNanoseconds();
     QApplication qapp(argc, argv);
@@ -22,10 +22,11 @@ int main(int argc, char** argv) {
                      [&] {
                          const long long atPaint = monotonicNanoseconds();
                          const ResidentMemory memory = residentMemory();
+                         const double cpu = cpuMilliseconds();
                          if (reported) return;
                          reported = true;
-                         std::printf("%lld %lld %ld %ld\n", atMain, atPaint, memory.rssKb,
-                                     memory.hwmKb);
+                         std::printf("%lld %lld %ld %ld %.3f\n", atMain, atPaint, memory.rssKb,
+                                     memory.hwmKb, cpu);
                          std::fflush(stdout);
                          QCoreApplication::quit();
                      });

@@ -12,7 +12,8 @@
 
 // The program started as its main() starts it, with a paint probe added from outside before the
 // start-up runs. Prints, at the main window's first paint, the monotonic clock at main and at the
-// paint and its resident memory, then quits through the application, as File > Quit does.
+// paint, its resident memory and its CPU time, then quits through the application, as File > Quit
+// does.
 int main(int argc, char** argv) {
     const long long atMain = monotonicNanoseconds();
     QApplication qapp(argc, argv);
@@ -26,10 +27,11 @@ int main(int argc, char** argv) {
                          [&] {
                              const long long atPaint = monotonicNanoseconds();
                              const ResidentMemory memory = residentMemory();
+                             const double cpu = cpuMilliseconds();
                              if (reported) return;
                              reported = true;
-                             std::printf("%lld %lld %ld %ld\n", atMain, atPaint, memory.rssKb,
-                                         memory.hwmKb);
+                             std::printf("%lld %lld %ld %ld %.3f\n", atMain, atPaint, memory.rssKb,
+                                         memory.hwmKb, cpu);
                              std::fflush(stdout);
                              if (fw::Application* app = fw::Application::current()) app->quit();
                          });

@@ -22,6 +22,7 @@ namespace {
 struct Sample {
     double spawnToPaintMs;
     double mainToPaintMs;
+    double cpuMs;
     long rssKb;
     long hwmKb;
 };
@@ -55,8 +56,8 @@ bool runOnce(const char* path, Sample& sample) {
     waitpid(child, &status, 0);
     long long atMain = 0, atPaint = 0;
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 ||
-        std::sscanf(text.c_str(), "%lld %lld %ld %ld", &atMain, &atPaint, &sample.rssKb,
-                    &sample.hwmKb) != 4)
+        std::sscanf(text.c_str(), "%lld %lld %ld %ld %lf", &atMain, &atPaint, &sample.rssKb,
+                    &sample.hwmKb, &sample.cpuMs) != 5)
         return false;
     sample.spawnToPaintMs = static_cast<double>(atPaint - atSpawn) / 1e6;
     sample.mainToPaintMs = static_cast<double>(atPaint - atMain) / 1e6;
@@ -69,20 +70,30 @@ double median(std::vector<double> v) {
     return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
-struct Summary {
-    double spawnMedian, spawnMin, mainMedian, rssMedian, hwmMedian;
-};
+// The columns of the report: medians, and the fastest start.
+constexpr int Columns = 6;
+const char* const headings[Columns] = {"spawn-paint ms", "fastest ms", "main-paint ms",
+                                       "CPU ms",         "VmRSS kB",   "VmHWM kB"};
 
-Summary summarize(const std::vector<Sample>& samples) {
-    std::vector<double> spawn, main, rss, hwm;
+std::vector<double> summarize(const std::vector<Sample>& samples) {
+    std::vector<double> spawn, main, cpu, rss, hwm;
     for (const Sample& s : samples) {
         spawn.push_back(s.spawnToPaintMs);
         main.push_back(s.mainToPaintMs);
+        cpu.push_back(s.cpuMs);
         rss.push_back(static_cast<double>(s.rssKb));
         hwm.push_back(static_cast<double>(s.hwmKb));
     }
-    return {median(spawn), *std::min_element(spawn.begin(), spawn.end()), median(main), median(rss),
-            median(hwm)};
+    return {median(spawn), *std::min_element(spawn.begin(), spawn.end()),
+            median(main),  median(cpu),
+            median(rss),   median(hwm)};
+}
+
+void printRow(const char* name, const std::vector<double>& values) {
+    std::printf("%-8s", name);
+    for (double v : values)
+        std::printf(" %14.2f", v);
+    std::printf("\n");
 }
 
 } // namespace
@@ -103,19 +114,20 @@ int main(int argc, char** argv) {
             if (i >= 0) samples[which].push_back(sample);
         }
     }
-    const Summary bare = summarize(samples[0]);
-    const Summary program = summarize(samples[1]);
+    const std::vector<double> bare = summarize(samples[0]);
+    const std::vector<double> program = summarize(samples[1]);
+    std::vector<double> ratio;
+    for (int c = 0; c < Columns; ++c)
+        ratio.push_back(program[c] / bare[c]);
     const char* platform = std::getenv("QT_QPA_PLATFORM");
-    std::printf("first paint of the main window, %d starts each, platform %s\n", runs,
-                platform ? platform : "(default)");
-    std::printf("%-10s %16s %14s %16s %10s %10s\n", "", "spawn-paint ms", "min ms", "main-paint ms",
-                "VmRSS kB", "VmHWM kB");
-    for (const auto& [name, s] : {std::pair{"bare", bare}, std::pair{"program", program}})
-        std::printf("%-10s %16.2f %14.2f %16.2f %10.0f %10.0f\n", name, s.spawnMedian, s.spawnMin,
-                    s.mainMedian, s.rssMedian, s.hwmMedian);
-    std::printf("%-10s %16.2f %14.2f %16.2f %10.2f %10.2f   (bar: 1.3)\n", "ratio",
-                program.spawnMedian / bare.spawnMedian, program.spawnMin / bare.spawnMin,
-                program.mainMedian / bare.mainMedian, program.rssMedian / bare.rssMedian,
-                program.hwmMedian / bare.hwmMedian);
+    std::printf("first paint of the main window, %d starts each, platform %s (bar: ratio 1.3)\n",
+                runs, platform ? platform : "(default)");
+    std::printf("%-8s", "");
+    for (const char* heading : headings)
+        std::printf(" %14s", heading);
+    std::printf("\n");
+    printRow("bare", bare);
+    printRow("program", program);
+    printRow("ratio", ratio);
     return 0;
 }
