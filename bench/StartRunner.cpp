@@ -13,9 +13,9 @@
 extern char** environ;
 
 // Start-up benchmark: starts the bare Qt window and the program as fresh processes, alternately,
-// and compares the time from the spawn (and from main) until the main window's first paint and
-// the resident memory at that moment. The display is the environment's (QT_QPA_PLATFORM,
-// DISPLAY). Usage: korvex-start-bench [runs]
+// and compares the time from the spawn (and from main) until the main window's first paint, and
+// the CPU time and resident memory at that moment. The display is the environment's
+// (QT_QPA_PLATFORM, DISPLAY). Usage: korvex-start-bench [runs]
 
 namespace {
 

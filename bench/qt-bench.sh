@@ -6,7 +6,10 @@
 set -euo pipefail
 build=${1:?usage: qt-bench.sh BUILD_DIR [STARTS]}
 starts=${2:-30}
-export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+runtime=$(mktemp -d)
+xvfb=""
+trap 'rm -rf "$runtime"; [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true' EXIT
+export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$runtime}
 
 run() {
   "$build/bench/korvex-start-bench" "$starts"
@@ -21,7 +24,6 @@ number=100
 while [ -e "/tmp/.X$number-lock" ]; do number=$((number + 1)); done
 Xvfb ":$number" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
-trap 'kill "$xvfb" 2>/dev/null || true' EXIT
 for _ in $(seq 50); do
   [ -S "/tmp/.X11-unix/X$number" ] && break
   sleep 0.1
