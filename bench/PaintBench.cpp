@@ -1,0 +1,194 @@
+#include "App.h"
+#include "Application.h"
+#include "Guard.h"
+#include "ListBox.h"
+#include "PaintProbe.h"
+#include "PopupMenu.h"
+#include "QtPlatform.h"
+#include "Resources.h"
+#include "Services.h"
+#include "Startup.h"
+#include "wnReference.h"
+#include "zqTriangle.h"
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QMetaObject>
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <chrono>
+
+// The costliest actions on the running program with its Qt peers: each iteration times one user
+// input, given through the core's user-input API as the peers give it, until the main window has
+// painted its result. The time ends when the last paint the input caused has been flushed: events
+// are processed, as the event loop would, until a turn paints nothing more.
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+fw::Int32 ticks = 1000;
+int paints = 0;
+Clock::time_point lastPaint;
+
+wnReference& window() {
+    return *global::App().findImplicitWindow<wnReference>();
+}
+fw::ListBox& list(const char* name) {
+    return window().need<fw::ListBox>(name);
+}
+zqTriangle& triangle() {
+    return window().need<zqTriangle>("btOpenCloseAll");
+}
+
+template <class F> void input(F&& call) {
+    fwqt::intoCore(std::forward<F>(call));
+}
+void pick(int view) {
+    input([&] { window().need<fw::PopupMenu>("ppDispatcher").userPick(view); });
+}
+
+// Processes events until `idle` turns in a row paint nothing, after at least `least` paints.
+bool processUntilIdle(int least, int idle) {
+    const int before = paints;
+    int quiet = 0;
+    for (int turn = 0; turn < 100000; ++turn) {
+        const int seen = paints;
+        QCoreApplication::processEvents();
+        quiet = paints == seen ? quiet + 1 : 0;
+        if (quiet >= idle && paints - before >= least) return true;
+    }
+    return false;
+}
+
+void settle() {
+    processUntilIdle(0, 3);
+}
+
+// Times `act` from the input to the end of the last paint it caused.
+template <class F> void timeToPaint(benchmark::State& state, F&& act) {
+    const int before = paints;
+    const Clock::time_point start = Clock::now();
+    act();
+    const Clock::time_point handled = Clock::now();
+    if (!processUntilIdle(1, 2)) {
+        state.SkipWithError("the window did not paint");
+        return;
+    }
+    state.SetIterationTime(std::chrono::duration<double>(lastPaint - start).count());
+    state.counters["paints"] += paints - before;
+    state.counters["input_ms"] +=
+        std::chrono::duration<double, std::milli>(handled - start).count();
+}
+
+// Per iteration: the paints an input caused and the time its handling took before any paint.
+void finish(benchmark::State& state) {
+    const auto n = static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
+    state.counters["paints"] /= n;
+    state.counters["input_ms"] /= n;
+}
+
+// A click on the triangle that opens all 64 constant groups: 565 rows.
+void OpenAllConstantsPainted(benchmark::State& state) {
+    pick(3);
+    settle();
+    for (auto _ : state) {
+        if (triangle().value()) input([] { triangle().userClick(); });
+        settle();
+        timeToPaint(state, [] { input([] { triangle().userClick(); }); });
+    }
+    if (list("lsConstants").listCount() != 565) state.SkipWithError("not 565 rows");
+    finish(state);
+}
+
+// The switch from the name view with AddArc selected to the collapsed group view: the carry-over
+// expands "Graphics Primitives", selects AddArc and runs the road of a selection.
+void ViewSwitchWithCarryOverPainted(benchmark::State& state) {
+    pick(1);
+    input([] { list("lsFunctionsByName").userClickRow(0); });
+    for (auto _ : state) {
+        pick(1);
+        global::App().dispatch([] { list("lsFunctionsByGroup").setExpanded(9, false); });
+        settle();
+        timeToPaint(state, [] { pick(0); });
+    }
+    if (list("lsFunctionsByGroup").text() != "AddArc") state.SkipWithError("no carry-over");
+    finish(state);
+}
+
+// A click on a name of the by-name list and the road of that selection, through all 171 in turn.
+void SelectionRoadPainted(benchmark::State& state) {
+    pick(1);
+    settle();
+    const int count = list("lsFunctionsByName").listCount();
+    int next = (list("lsFunctionsByName").listIndex() + 1) % count;
+    for (auto _ : state) {
+        settle();
+        timeToPaint(state, [&] { input([&] { list("lsFunctionsByName").userClickRow(next); }); });
+        next = (next + 1) % count;
+    }
+    finish(state);
+}
+
+// One type-ahead key in the by-name list that begins a new prefix.
+void TypeAheadKeyPainted(benchmark::State& state) {
+    pick(1);
+    settle();
+    // Each key moves the selection: the one before the first key selected another name.
+    const char* const keys[] = {"a", "t", "s", "m"};
+    ticks += 30;
+    input([&] { window().userKey({keys[3], {}}); });
+    std::size_t next = 0;
+    for (auto _ : state) {
+        ticks += 30;
+        settle();
+        timeToPaint(state, [&] { input([&] { window().userKey({keys[next], {}}); }); });
+        next = (next + 1) % 4;
+    }
+    const fw::Text last = keys[(next + 3) % 4];
+    if (list("lsFunctionsByName").text().substr(0, 1) !=
+        fw::Text(1, static_cast<char>(last[0] - 32)))
+        state.SkipWithError("the selection does not start with the last key");
+    finish(state);
+}
+
+void runBenchmarks() {
+    for (auto* b :
+         {benchmark::RegisterBenchmark("OpenAllConstantsPainted", OpenAllConstantsPainted),
+          benchmark::RegisterBenchmark("ViewSwitchWithCarryOverPainted",
+                                       ViewSwitchWithCarryOverPainted),
+          benchmark::RegisterBenchmark("SelectionRoadPainted", SelectionRoadPainted),
+          benchmark::RegisterBenchmark("TypeAheadKeyPainted", TypeAheadKeyPainted)})
+        b->UseManualTime()->Unit(benchmark::kMillisecond);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    if (fw::Application* app = fw::Application::current()) app->quit();
+}
+
+} // namespace
+
+// The program started as its main() starts it, on a clock that moves when told; the benchmarks
+// run inside its event loop once the main window has painted its first frame.
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    QApplication qapp(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Korvex Quick Reference"));
+    int status = 0;
+    {
+        fwqt::QtPlatform platform;
+        fw::services().picture = resources::picture;
+        fw::services().ticks = [] { return ticks; };
+        bool started = false;
+        PaintProbe probe([](const QWidget& w) { return qobject_cast<const QMainWindow*>(&w); },
+                         [&] {
+                             ++paints;
+                             lastPaint = Clock::now();
+                             if (started) return;
+                             started = true;
+                             QMetaObject::invokeMethod(qApp, runBenchmarks, Qt::QueuedConnection);
+                         });
+        status = _Main();
+        shutDown();
+    }
+    return status;
+}

@@ -1,0 +1,45 @@
+#include "PaintProbe.h"
+
+#include <QApplication>
+#include <QWidget>
+#include <QWindow>
+
+PaintProbe::PaintProbe(std::function<bool(const QWidget&)> watch, std::function<void()> painted)
+    : watch_(std::move(watch)), painted_(std::move(painted)) {
+    qApp->installEventFilter(this);
+}
+
+PaintProbe::~PaintProbe() {
+    qApp->removeEventFilter(this);
+}
+
+QWidget* PaintProbe::windowOf(QObject* watched) const {
+    if (watched->isWidgetType()) {
+        auto* widget = static_cast<QWidget*>(watched);
+        return widget->isWindow() ? widget : nullptr;
+    }
+    if (watched->isWindowType())
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (widget->windowHandle() == watched) return widget;
+    return nullptr;
+}
+
+bool PaintProbe::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (painting_) {
+        if (type == QEvent::Paint && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->window() == painting_)
+            sawPaint_ = true;
+        return false;
+    }
+    if (type != QEvent::Expose && type != QEvent::UpdateRequest) return false;
+    QWidget* window = windowOf(watched);
+    if (!window || !watch_(*window)) return false;
+    painting_ = window;
+    sawPaint_ = false;
+    // QObject::event is public; this is the handling Qt would run next.
+    watched->event(event);
+    painting_ = nullptr;
+    if (sawPaint_) painted_();
+    return true;
+}

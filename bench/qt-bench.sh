@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Runs the Qt-side benchmarks of a Release build made with -DKORVEX_BENCH=ON: the start-up
+# comparison with a bare Qt window and the time until the window has painted the costliest
+# actions, offscreen and, when Xvfb is installed, on a virtual X display.
+# Usage: bench/qt-bench.sh BUILD_DIR [STARTS]
+set -euo pipefail
+build=${1:?usage: qt-bench.sh BUILD_DIR [STARTS]}
+starts=${2:-30}
+runtime=$(mktemp -d)
+xvfb=""
+trap 'rm -rf "$runtime"; [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true' EXIT
+export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$runtime}
+
+run() {
+  "$build/bench/korvex-start-bench" "$starts"
+  "$build/bench/korvex-paint-bench" 2> >(grep -v propagateSizeHints >&2)
+}
+
+echo "== offscreen"
+(export QT_QPA_PLATFORM=offscreen; run)
+
+command -v Xvfb >/dev/null || exit 0
+number=100
+while [ -e "/tmp/.X$number-lock" ]; do number=$((number + 1)); done
+Xvfb ":$number" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+for _ in $(seq 50); do
+  [ -S "/tmp/.X11-unix/X$number" ] && break
+  sleep 0.1
+done
+kill -0 "$xvfb" 2>/dev/null || { echo "Xvfb :$number did not start" >&2; exit 1; }
+echo "== Xvfb :$number"
+(export QT_QPA_PLATFORM=xcb DISPLAY=":$number"; run)
