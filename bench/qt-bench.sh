@@ -12,8 +12,8 @@ trap 'rm -rf "$runtime"; [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true' EXI
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$runtime}
 
 run() {
-  "$build/bench/korvex-start-bench" "$starts"
-  "$build/bench/korvex-paint-bench" 2> >(grep -v propagateSizeHints >&2)
+  "$build/bin/korvex-start-bench" "$starts"
+  "$build/bin/korvex-paint-bench" 2> >(grep -v propagateSizeHints >&2)
 }
 
 echo "== offscreen"
