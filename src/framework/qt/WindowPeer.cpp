@@ -110,7 +110,9 @@ void WindowPeer::contentResized(const QSize& size) {
 }
 
 void WindowPeer::activationChanged(bool active) {
-    if (!core_ || active == core_->isActive()) return;
+    // Hiding a window the core has closed deactivates it inside the core's close, which then
+    // brings the next window to the front itself; that deactivation is no user event.
+    if (!core_ || core_->isClosed() || active == core_->isActive()) return;
     fw::Window* window = core_;
     intoCore([&] {
         if (active)
