@@ -280,7 +280,7 @@ namespace global {
 ::wnReference& wnReference() {
     fw::Application& app = fw::Application::require();
     if (auto* existing = app.findImplicitWindow<::wnReference>()) return *existing;
-    // Registered before it is built, so a second call during its opening finds it.
+    // Built and opened first; the list of implicit windows then holds it for later calls.
     auto& window = fw::Window::make<::wnReference>();
     app.registerImplicitWindow(&window);
     return window;
