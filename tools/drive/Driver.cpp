@@ -163,9 +163,7 @@ void Session::apply(const Command& c) {
     } else if (v == "triangle") {
         w->need<fw::DisclosureTriangle>("btOpenCloseAll").userClick();
     } else if (v == "focus") {
-        fw::Control& control = w->need<fw::Control>(c.args[0]);
-        if (app->acceptsInput(w) && control.visible() && control.enabled())
-            app->dispatch([&] { control.setFocus(); });
+        w->need<fw::Control>(c.args[0]).userFocus();
     } else if (v == "hover") {
         auto& label = w->need<fw::Label>(c.args[0]);
         if (c.args[1] == "in")

@@ -100,6 +100,21 @@ bool Control::hasFocus() const {
     return window_ && window_->focus() == this;
 }
 
+void Control::userFocus() {
+    runUserEvent(InputNeeds::Window, [&] { setFocus(); });
+}
+
+bool Control::takesUserInput(InputNeeds needs) const {
+    const Application* app = Application::current();
+    if (!app || !window_ || !app->acceptsInput(window_)) return false;
+    if (needs != InputNeeds::Window && !visible_) return false;
+    return needs != InputNeeds::ShownAndEnabled || enabled_;
+}
+
+void Control::runUserEvent(InputNeeds needs, const std::function<void()>& fn) {
+    if (takesUserInput(needs)) Application::require().dispatch(fn);
+}
+
 bool Control::defaultKeyHandling(const KeyPress& key) {
     if (key.text == Chr(keys::Tab) && window_) {
         window_->moveFocus(!key.modifiers.shift);

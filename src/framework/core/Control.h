@@ -5,6 +5,8 @@
 #include "Observer.h"
 #include "Text.h"
 
+#include <functional>
+
 namespace fw {
 
 class Window;
@@ -66,6 +68,8 @@ public:
     bool canTakeFocus() const { return focusable() && acceptFocus_ && visible_ && enabled_; }
     void setFocus();
     bool hasFocus() const;
+    // The user gives the control the keyboard focus (a click into it).
+    void userFocus();
 
     Event<void()> Open;
 
@@ -83,6 +87,12 @@ public:
     virtual void activeChanged() { notify(Aspect::Active); }
 
 protected:
+    // What user input needs of the control besides a window that takes input now.
+    enum class InputNeeds { Window, Shown, ShownAndEnabled };
+    bool takesUserInput(InputNeeds needs) const;
+    // Runs fn as one dispatched user event when the control takes input now.
+    void runUserEvent(InputNeeds needs, const std::function<void()>& fn);
+
     void notify(Aspect aspect) {
         if (observer_) observer_->changed(aspect);
     }

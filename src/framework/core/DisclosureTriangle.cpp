@@ -11,9 +11,7 @@ void DisclosureTriangle::setValue(bool v) {
 }
 
 void DisclosureTriangle::userClick() {
-    Application& app = Application::require();
-    if (!window() || !app.acceptsInput(window()) || !visible() || !enabled()) return;
-    app.dispatch([&] {
+    runUserEvent(InputNeeds::ShownAndEnabled, [&] {
         value_ = !value_;
         notify(Aspect::Value);
         Action.raise();

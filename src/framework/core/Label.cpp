@@ -15,29 +15,23 @@ void Label::setTextColor(Color c) {
 }
 
 void Label::userMouseDown(Int32 x, Int32 y, const Modifiers& modifiers) {
-    Application& app = Application::require();
-    Window* w = window();
-    if (!w || !app.acceptsInput(w) || !visible() || !enabled()) return;
+    if (!takesUserInput(InputNeeds::ShownAndEnabled)) return;
     if (!MouseDown.isBound()) {
-        w->userMouseDown(left() + x, top() + y, modifiers);
+        window()->userMouseDown(left() + x, top() + y, modifiers);
         return;
     }
-    app.dispatch([&] {
+    runUserEvent(InputNeeds::ShownAndEnabled, [&] {
         Keyboard::EventScope scope(modifiers);
         MouseDown.raise(x, y);
     });
 }
 
 void Label::userMouseEnter() {
-    Application& app = Application::require();
-    if (!window() || !app.acceptsInput(window()) || !visible()) return;
-    app.dispatch([&] { MouseEnter.raise(); });
+    runUserEvent(InputNeeds::Shown, [&] { MouseEnter.raise(); });
 }
 
 void Label::userMouseExit() {
-    Application& app = Application::require();
-    if (!window() || !app.acceptsInput(window()) || !visible()) return;
-    app.dispatch([&] { MouseExit.raise(); });
+    runUserEvent(InputNeeds::Shown, [&] { MouseExit.raise(); });
 }
 
 } // namespace fw

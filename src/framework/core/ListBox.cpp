@@ -221,9 +221,7 @@ void ListBox::scrollIntoView(int row) {
 }
 
 void ListBox::userClickRow(int row, const Modifiers& modifiers) {
-    Application& app = Application::require();
-    if (!window() || !app.acceptsInput(window()) || !visible() || !enabled()) return;
-    app.dispatch([&] {
+    runUserEvent(InputNeeds::ShownAndEnabled, [&] {
         Keyboard::EventScope scope(modifiers);
         setFocus();
         setListIndex(row >= 0 && row < listCount() ? row : -1);
@@ -231,30 +229,20 @@ void ListBox::userClickRow(int row, const Modifiers& modifiers) {
 }
 
 void ListBox::userClickDisclosure(int row) {
-    Application& app = Application::require();
-    if (!window() || !app.acceptsInput(window()) || !visible() || !enabled()) return;
     if (!isFolder(row)) return;
-    app.dispatch([&] {
+    runUserEvent(InputNeeds::ShownAndEnabled, [&] {
         setFocus();
         setExpanded(row, !expanded(row));
     });
 }
 
 void ListBox::userDoubleClickRow(int row) {
-    Application& app = Application::require();
-    if (!window() || !app.acceptsInput(window()) || !visible() || !enabled()) return;
     if (row < 0 || row >= listCount()) return;
-    app.dispatch([&] { DoubleClick.raise(); });
+    runUserEvent(InputNeeds::ShownAndEnabled, [&] { DoubleClick.raise(); });
 }
 
 void ListBox::userScrollTo(int row) {
     scroll_ = std::clamp(row, 0, std::max(0, listCount() - 1));
-}
-
-void ListBox::userFocus() {
-    Application& app = Application::require();
-    if (!window() || !app.acceptsInput(window())) return;
-    app.dispatch([&] { setFocus(); });
 }
 
 void ListBox::selectByKey(int row) {

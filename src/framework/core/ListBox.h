@@ -82,7 +82,6 @@ public:
     void userClickDisclosure(int row);
     void userDoubleClickRow(int row);
     void userScrollTo(int row);
-    void userFocus();
 
     bool keyHook(const Text& key) override { return KeyDown.raise(key); }
     bool defaultKeyHandling(const KeyPress& key) override;

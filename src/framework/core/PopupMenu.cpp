@@ -37,10 +37,8 @@ void PopupMenu::setListIndex(int i) {
 }
 
 void PopupMenu::userPick(int i) {
-    Application& app = Application::require();
-    if (!window() || !app.acceptsInput(window()) || !visible() || !enabled()) return;
     if (i < 0 || i >= listCount() || isSeparator(i) || i == index_) return;
-    app.dispatch([&] { setListIndex(i); });
+    runUserEvent(InputNeeds::ShownAndEnabled, [&] { setListIndex(i); });
 }
 
 bool PopupMenu::defaultKeyHandling(const KeyPress& key) {

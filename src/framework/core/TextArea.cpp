@@ -46,9 +46,7 @@ void TextArea::copy() const {
 }
 
 void TextArea::userSelect(Int32 start, Int32 length) {
-    Application& app = Application::require();
-    if (!window() || !app.acceptsInput(window())) return;
-    app.dispatch([&] {
+    runUserEvent(InputNeeds::Window, [&] {
         const Int32 len = Len(text_);
         selStart_ = std::clamp(start, 0, len);
         selLength_ = std::clamp(length, 0, len - selStart_);
@@ -58,12 +56,6 @@ void TextArea::userSelect(Int32 start, Int32 length) {
 
 void TextArea::userScrollTo(Int32 line) {
     scroll_ = std::clamp(line, 0, std::max(0, lineCount() - 1));
-}
-
-void TextArea::userFocus() {
-    Application& app = Application::require();
-    if (!window() || !app.acceptsInput(window())) return;
-    app.dispatch([&] { setFocus(); });
 }
 
 bool TextArea::defaultKeyHandling(const KeyPress& key) {

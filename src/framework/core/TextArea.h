@@ -38,7 +38,6 @@ public:
     // User input.
     void userSelect(Int32 start, Int32 length);
     void userScrollTo(Int32 line);
-    void userFocus();
     bool defaultKeyHandling(const KeyPress& key) override;
 
 private:
