@@ -20,16 +20,6 @@ std::shared_ptr<fw::MenuItem> makeItem(const fw::Text& name, bool autoEnable,
     return item;
 }
 
-} // namespace
-
-Menu::Menu() {
-    Untitled0();
-    Untitled2();
-    Untitled3();
-}
-
-namespace {
-
 void appendMenu(fw::MenuBar& bar, const fw::Text& name, const fw::Text& caption) {
     auto menu = std::make_shared<fw::MenuItem>();
     menu->name = name;
@@ -46,6 +36,12 @@ void appendTo(fw::MenuBar& bar, const fw::Text& menuName, std::shared_ptr<fw::Me
 }
 
 } // namespace
+
+Menu::Menu() {
+    Untitled0();
+    Untitled2();
+    Untitled3();
+}
 
 void Menu::Untitled0() {
     appendMenu(*this, "FileMenu", "&File");
