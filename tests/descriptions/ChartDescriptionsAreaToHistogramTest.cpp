@@ -241,7 +241,7 @@ TEST(ChartDescriptionsAreaToHistogram, QuotedFactsArePresent) {
           "2nd argument itemGap", "itemGap=100", "itemGap=400", "itemGap=50",
           "3rd and 4th arguments, highMarkerLength and highMarkerAlignment",
           "5th and 6th arguments, lowMarkerLength and lowMarkerAlignment",
-          "centred is the default"}},
+          "centered is the default"}},
         {getDescCandlestickChart2D,
          {"Five data series", "date/time values, then the highest, lowest, closing and opening",
           "CandlestickChart()"}},
