@@ -93,7 +93,7 @@ fw::Text getDescBarChartOptions() {
 
 fw::Text getDescBoxPlot() {
     return joinLines({
-        "Box plots, also called box and whisker plots, represent statistical distributions.",
+        "BoxPlot() draws box plots, also called box and whisker plots, which represent statistical distributions.",
         "",
         "The 1st argument appearanceOptions rotates the chart by 90 degrees (appearanceOptions=horizontal) and adds symbols (appearanceOptions=symbol) and a shadow (appearanceOptions=shadow) to the plots. All options can be combined with a plus sign \"+\".",
         "Borders, symbols and shadows are varied with the style functions BorderColorScheme(), BorderStyle(), SymbolColorScheme(), SymbolStyle() and ShadowStyle().",

@@ -35,7 +35,7 @@ const std::vector<TextCase>& texts() {
         {"BarChart", getDescBarChart, {1, 1, 1, 1, 1, 2, 1, 1, 1}, true},
         {"BarChart2D", getDescBarChart2D, {1, 1}, true},
         {"BarChartOptions", getDescBarChartOptions, {1, 1, 1}, true},
-        {"BoxPlot", getDescBoxPlot, {1, 2, 1, 1}, false},
+        {"BoxPlot", getDescBoxPlot, {1, 2, 1, 1}, true},
         {"BoxPlotOptions", getDescBoxPlotOptions, {1, 1, 1, 1, 1, 1, 1, 1, 1}, true},
         {"BubbleChart", getDescBubbleChart, {1, 2, 1}, true},
         {"BubbleChart2D", getDescBubbleChart2D, {1, 1, 1}, true},

@@ -229,6 +229,22 @@ TEST(DescriptionsModule, SpecialCharactersStandWhereTheyBelong) {
     EXPECT_EQ(countOf(addPath, "Be\u0301zier"), 2);
 }
 
+TEST(DescriptionsModule, TextsNameTheirOwnFunctionWithParentheses) {
+    int naming = 0;
+    for (const Entry& e : textsOf(Kind::Description)) {
+        const std::string text = e.get();
+        const std::string call = e.name + "()";
+        for (std::size_t at = text.find(call); at != std::string::npos;
+             at = text.find(call, at + 1)) {
+            if (at == 0 || !std::isalnum(static_cast<unsigned char>(text[at - 1]))) {
+                ++naming;
+                break;
+            }
+        }
+    }
+    EXPECT_EQ(naming, 138);
+}
+
 // The prose spells American English, as the script language's own words do ("color", "center",
 // "gray"): no word of any text has one of these British forms.
 TEST(DescriptionsModule, TextsUseAmericanSpelling) {
