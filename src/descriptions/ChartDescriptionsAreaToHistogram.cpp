@@ -17,7 +17,7 @@ fw::Text getDescAreaChart() {
         "",
         "One-dimensional area charts can also be stacked (appearanceConstants=stacked) and drawn proportionally (appearanceConstants=proportional). Proportional charts are always stacked.",
         "",
-        "How stacked charts are labelled is explained with LabelOptions().",
+        "How stacked charts are labeled is explained with LabelOptions().",
         "",
         "In one-dimensional area charts, the polygon points can be moved by half an interval width, so that they lie in the middle of the intervals instead of on the interval borders: set the 2nd argument doShiftIntervals=on.",
     });
@@ -58,7 +58,7 @@ fw::Text getDescBarChart() {
         "",
         "Fills, borders, symbols and shadows are varied with the style functions FillColorScheme(), FillStyle(), PictureStyle(), BorderColorScheme(), BorderStyle(), SymbolColorScheme(), SymbolStyle() and ShadowStyle(); labels are varied with the four label style functions LabelTexts(), LabelStyle(), LabelBackground() and LabelOptions().",
         "",
-        "Bar charts can be stacked (appearanceConstants=stacked) and drawn proportionally (appearanceConstants=proportional). Proportional charts are always stacked. How stacked charts are labelled is explained with LabelOptions().",
+        "Bar charts can be stacked (appearanceConstants=stacked) and drawn proportionally (appearanceConstants=proportional). Proportional charts are always stacked. How stacked charts are labeled is explained with LabelOptions().",
         "",
         "Floating bar charts are made by making the first data series invisible.",
         "",
@@ -87,13 +87,13 @@ fw::Text getDescBarChartOptions() {
         "",
         "The 2nd argument referenceValue sets the base line of the bars. By default, all bars start at zero (referenceValue=0).",
         "",
-        "The 3rd argument makeColorSplit=on draws positive and negative values as bars of different colours: the \"positive bars\", whose chart values are greater than the reference value, take their look from the style functions with odd series indices, the \"negative bars\" from those with even series indices. The legend does not support the colour split.",
+        "The 3rd argument makeColorSplit=on draws positive and negative values as bars of different colors: the \"positive bars\", whose chart values are greater than the reference value, take their look from the style functions with odd series indices, the \"negative bars\" from those with even series indices. The legend does not support the color split.",
     });
 }
 
 fw::Text getDescBoxPlot() {
     return joinLines({
-        "Box plots, also called box and whisker plots, represent statistical distributions.",
+        "BoxPlot() draws box plots, also called box and whisker plots, which represent statistical distributions.",
         "",
         "The 1st argument appearanceOptions rotates the chart by 90 degrees (appearanceOptions=horizontal) and adds symbols (appearanceOptions=symbol) and a shadow (appearanceOptions=shadow) to the plots. All options can be combined with a plus sign \"+\".",
         "Borders, symbols and shadows are varied with the style functions BorderColorScheme(), BorderStyle(), SymbolColorScheme(), SymbolStyle() and ShadowStyle().",
@@ -166,7 +166,7 @@ fw::Text getDescCandlestickChart() {
         "",
         "The 2nd argument itemGap sets the distance between the candlesticks, and with it the width of the rectangles, in percent of the rectangle width. By default, the space equals the rectangle width (itemGap=100). Above 100 (for example itemGap=400) the rectangles become narrower and the spaces larger; below 100 (for example itemGap=50) the rectangles become wider and the spaces smaller.",
         "",
-        "Markers can be added to the candlesticks: the 3rd and 4th arguments, highMarkerLength and highMarkerAlignment, set the length and the alignment of the markers for the highest values, the 5th and 6th arguments, lowMarkerLength and lowMarkerAlignment, those of the markers for the lowest values. Lengths are given in percent of the rectangle width. A marker is aligned to the left, to the right or centred; centred is the default.",
+        "Markers can be added to the candlesticks: the 3rd and 4th arguments, highMarkerLength and highMarkerAlignment, set the length and the alignment of the markers for the highest values, the 5th and 6th arguments, lowMarkerLength and lowMarkerAlignment, those of the markers for the lowest values. Lengths are given in percent of the rectangle width. A marker is aligned to the left, to the right or centered; centered is the default.",
     });
 }
 
@@ -180,13 +180,13 @@ fw::Text getDescCandlestickChart2D() {
 
 fw::Text getDescCandlestickChartOptions() {
     return joinLines({
-        "The colour of the candlestick body for a higher close, a bullish candlestick, is set with the arguments \"bullishColor\" and \"bullishColorVariant\"; by default, bullish candlesticks are not filled. CandlestickChartOptions() should be listed after CandlestickChart() or CandlestickChart2D() in a script.",
+        "The color of the candlestick body for a higher close, a bullish candlestick, is set with the arguments \"bullishColor\" and \"bullishColorVariant\"; by default, bullish candlesticks are not filled. CandlestickChartOptions() should be listed after CandlestickChart() or CandlestickChart2D() in a script.",
     });
 }
 
 fw::Text getDescGanttChart() {
     return joinLines({
-        "GanttChart() organises time-dependent tasks graphically, for example in project management. This type of chart was first used in 1917. Each task is defined in ChartData() by a data series of at least two values: the first is the beginning of the task, the second its end. More than two values per series divide a task into several partial tasks.",
+        "GanttChart() organizes time-dependent tasks graphically, for example in project management. This type of chart was first used in 1917. Each task is defined in ChartData() by a data series of at least two values: the first is the beginning of the task, the second its end. More than two values per series divide a task into several partial tasks.",
         "",
         "The 1st argument appearanceConstants rotates the chart by 90 degrees (appearanceConstants=horizontal) and adds a shadow (appearanceConstants=shadow) and labels (appearanceConstants=label) to the bars. All options can be combined with a plus sign \"+\".",
         "Fills, borders and shadows are varied with the style functions FillColorScheme(), FillStyle(), PictureStyle(), BorderColorScheme(), BorderStyle() and ShadowStyle(); labels are varied with the four label style functions LabelTexts(), LabelStyle(), LabelBackground() and LabelOptions().",
@@ -213,7 +213,7 @@ fw::Text getDescHighLowChart() {
         "",
         "The range lines can be moved by half an interval width, so that they lie in the middle of the intervals instead of on the interval borders: set the 2nd argument doShiftIntervals=on.",
         "",
-        "The alignment of the markers \u2014 customarily the markers for the lowest and the opening prices stand on the left and those for the highest and the closing prices on the right \u2014 is set with the arguments highMarkerAlignment, lowMarkerAlignment, closeMarkerAlignment and openMarkerAlignment. Every marker can be placed on the left, on the right or in the centre; the centre is the default. The marker lengths are set with the arguments highMarkerLength, lowMarkerLength, closeMarkerLength and openMarkerLength, in percent of the interval width.",
+        "The alignment of the markers \u2014 customarily the markers for the lowest and the opening prices stand on the left and those for the highest and the closing prices on the right \u2014 is set with the arguments highMarkerAlignment, lowMarkerAlignment, closeMarkerAlignment and openMarkerAlignment. Every marker can be placed on the left, on the right or in the center; the center is the default. The marker lengths are set with the arguments highMarkerLength, lowMarkerLength, closeMarkerLength and openMarkerLength, in percent of the interval width.",
         "",
         "The 1st argument appearanceConstants rotates the chart by 90 degrees (appearanceConstants=horizontal) and adds symbols (appearanceConstants=symbol), a shadow (appearanceConstants=shadow) and labels (appearanceConstants=label) to the range lines. All options can be combined with a plus sign \"+\".",
         "",
@@ -233,7 +233,7 @@ fw::Text getDescHighLowChart2D() {
 
 fw::Text getDescHistogram() {
     return joinLines({
-        "Histogram() evaluates and depicts frequency distributions. By default, the value range runs from the smallest to the largest value in ChartData() and is divided into ten bins (intervals). The arguments minValue, maxValue and numOfBins of HistogramRange() let you set the range to evaluate and the number of bins. By default, two end intervals are added, so that, for example, numOfBins=3 depicts five bins in all. The bins are labelled by their interval limits in brackets: [2,4) means that the bin holds all values greater than or equal to two and less than four.",
+        "Histogram() evaluates and depicts frequency distributions. By default, the value range runs from the smallest to the largest value in ChartData() and is divided into ten bins (intervals). The arguments minValue, maxValue and numOfBins of HistogramRange() let you set the range to evaluate and the number of bins. By default, two end intervals are added, so that, for example, numOfBins=3 depicts five bins in all. The bins are labeled by their interval limits in brackets: [2,4) means that the bin holds all values greater than or equal to two and less than four.",
         "",
         "The look of the bars is controlled by the arguments appearanceConstants, categoryGap and seriesGap of Histogram(), which are explained in detail with BarChart().",
     });

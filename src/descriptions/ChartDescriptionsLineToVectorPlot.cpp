@@ -58,13 +58,13 @@ fw::Text getDescPieChartAuxLines() {
         "",
         "The argument vAlignment places the auxiliary line relative to its label: below the label (vAlignment=bottom), above it (vAlignment=top) or in its middle (vAlignment=center, the default).",
         "",
-        "The arguments stroke, color and colorVariant vary the stroke and the colour.",
+        "The arguments stroke, color and colorVariant vary the stroke and the color.",
     });
 }
 
 fw::Text getDescPieChartCenterLabelBackground() {
     return joinLines({
-        "In addition, the three functions PieChartCenterLabelText(), PieChartCenterLabelStyle() and PieChartCenterLabelBackground() place and draw a text in the centre of the chart. They work the same way as the \"standard\" functions LabelTexts(), LabelStyle() and LabelBackground().",
+        "In addition, the three functions PieChartCenterLabelText(), PieChartCenterLabelStyle() and PieChartCenterLabelBackground() place and draw a text in the center of the chart. They work the same way as the \"standard\" functions LabelTexts(), LabelStyle() and LabelBackground().",
         "",
         "When the text given to PieChartCenterLabelText() holds a format specifier, for example \"|u|\", the sum of all positive values is shown.",
     });
@@ -114,9 +114,9 @@ fw::Text getDescPieChartInnerLabelTexts() { return getDescPieChartInnerLabelBack
 
 fw::Text getDescPieChartLabelOptions() {
     return joinLines({
-        "The 1st argument useRelativeLimits lets the limits be defined as relative instead of absolute limits. Chart values that do not lie within the limits are not labelled; the limits, a lower and an upper one, are defined in LabelOptions().",
+        "The 1st argument useRelativeLimits lets the limits be defined as relative instead of absolute limits. Chart values that do not lie within the limits are not labeled; the limits, a lower and an upper one, are defined in LabelOptions().",
         "",
-        "The arguments outerLabelOffset and innerLabelOffset set the space between the border and the outer and the inner labels. Korvex 4.0.8 adds a flag to the 3rd argument, innerLabelOffset: with 1 attached to it, the offset is the distance from the border of the pie chart to the centre of the inner label texts instead of the distance from the border to the outer edge of the inner label texts, which is the default.",
+        "The arguments outerLabelOffset and innerLabelOffset set the space between the border and the outer and the inner labels. Korvex 4.0.8 adds a flag to the 3rd argument, innerLabelOffset: with 1 attached to it, the offset is the distance from the border of the pie chart to the center of the inner label texts instead of the distance from the border to the outer edge of the inner label texts, which is the default.",
     });
 }
 
@@ -145,7 +145,7 @@ fw::Text getDescPolarChartOptions() {
         "",
         "The 2nd argument gridShape chooses between the default oval grid (gridShape=oval), a polygonal grid (gridShape=poly) and no grid (gridShape=none); GridLocation(;none) suppresses the grid as well.",
         "",
-        "As an option, arrows that start from the centre can be added to polar charts (doAddArrows=on); ArrowStyle() controls their appearance.",
+        "As an option, arrows that start from the center can be added to polar charts (doAddArrows=on); ArrowStyle() controls their appearance.",
         "",
         "With FillStyle(;;transparent) the fill is suppressed, and the remaining border joins the points as a closed line. Setting the 4th argument doNotClosePolygon=on suppresses the closing line between the last and the first point.",
         "",
@@ -178,7 +178,7 @@ fw::Text getDescRadarChartOptions() {
         "",
         "The 2nd argument gridShape chooses between the default oval grid (gridShape=oval), a polygonal grid (gridShape=poly) and no grid (gridShape=none); GridLocation(;none) suppresses the grid as well.",
         "",
-        "As an option, arrows that start from the centre can be added to radar charts (doAddArrows=on); ArrowStyle() controls their appearance.",
+        "As an option, arrows that start from the center can be added to radar charts (doAddArrows=on); ArrowStyle() controls their appearance.",
         "",
         "With FillStyle(;;transparent) the fill is suppressed, and the remaining border joins the points as a closed line. Setting the 4th argument doNotClosePolygon=on suppresses the closing line between the last and the first point.",
     });

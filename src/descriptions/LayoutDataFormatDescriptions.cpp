@@ -38,7 +38,7 @@ fw::Text getDescOpenDrawing() {
     return joinLines({
         "OpenDrawing() is the most important layout function. It defines the width and the height of a drawing in pixels and should always stand as the first function call.",
         "",
-        "The 3rd argument resolution controls the image resolution. Without a 3rd argument, or with resolution=screen, the drawing is created as a PNG bitmap at a resolution optimised for screen display: Apple\u2019s Retina and Windows HighDPI display resolutions are taken into account, and so is the zoom level currently set in FileMaker. Korvex supports image resolution factors from 0.25 (very coarse, pixelated) to 4 (high resolution). A high-resolution bitmap, for example OpenDrawing(800; 600; print), is recommended for the FileMaker script steps [Save Records As PDF] and [Export Field Contents].",
+        "The 3rd argument resolution controls the image resolution. Without a 3rd argument, or with resolution=screen, the drawing is created as a PNG bitmap at a resolution optimized for screen display: Apple\u2019s Retina and Windows HighDPI display resolutions are taken into account, and so is the zoom level currently set in FileMaker. Korvex supports image resolution factors from 0.25 (very coarse, pixelated) to 4 (high resolution). A high-resolution bitmap, for example OpenDrawing(800; 600; print), is recommended for the FileMaker script steps [Save Records As PDF] and [Export Field Contents].",
     });
 }
 
@@ -188,7 +188,7 @@ fw::Text getDescSetDecimalPoint() {
     return joinLines({
         "SetDecimalPoint() sets the character of the decimal point. It is a \"global\" function: it concerns all decimal numbers that a chart displays, be they axis labels, chart values or others, and it applies whatever format specifiers are given.",
         "",
-        "It does not concern the entry of numbers: on entry through ChartData(), both \".\" and \",\" are recognised as the decimal point.",
+        "It does not concern the entry of numbers: on entry through ChartData(), both \".\" and \",\" are recognized as the decimal point.",
     });
 }
 

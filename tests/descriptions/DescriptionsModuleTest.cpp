@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cctype>
 #include <map>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -71,6 +72,21 @@ bool isCall(const std::string& text) {
     while (i < text.size() && std::isalnum(static_cast<unsigned char>(text[i])))
         ++i;
     return i < text.size() && text[i] == '(';
+}
+
+// The runs of ASCII letters of a text, in lower case.
+std::set<std::string> wordsOf(const std::string& text) {
+    std::set<std::string> out;
+    std::string word;
+    for (const char c : text + ' ') {
+        if (std::isalpha(static_cast<unsigned char>(c))) {
+            word += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        } else if (!word.empty()) {
+            out.insert(word);
+            word.clear();
+        }
+    }
+    return out;
 }
 
 } // namespace
@@ -211,4 +227,54 @@ TEST(DescriptionsModule, SpecialCharactersStandWhereTheyBelong) {
     const fw::Text addPath = Descriptions::getDescAddPath();
     EXPECT_GT(countOf(addPath, "B\u00e9zier"), 0);
     EXPECT_EQ(countOf(addPath, "Be\u0301zier"), 2);
+}
+
+TEST(DescriptionsModule, TextsNameTheirOwnFunctionWithParentheses) {
+    int naming = 0;
+    for (const Entry& e : textsOf(Kind::Description)) {
+        const std::string text = e.get();
+        const std::string call = e.name + "()";
+        for (std::size_t at = text.find(call); at != std::string::npos;
+             at = text.find(call, at + 1)) {
+            if (at == 0 || !std::isalnum(static_cast<unsigned char>(text[at - 1]))) {
+                ++naming;
+                break;
+            }
+        }
+    }
+    EXPECT_EQ(naming, 138);
+}
+
+// The prose spells American English, as the script language's own words do ("color", "center",
+// "gray"): no word of any text has one of these British forms.
+TEST(DescriptionsModule, TextsUseAmericanSpelling) {
+    const std::vector<std::string> britishForms = {
+        "colour\\w*",
+        "centre[sd]?",
+        "grey\\w*",
+        "(behavi|fav|flav|hon|neighb)our\\w*",
+        "(label|model|travel|cancel|signal|level|channel)l(ed|ing)",
+        "\\w*(optim|organ|recogn|minim|maxim|normal|custom|initial|visual|synchron|summar|serial"
+        "|categor|priorit|util|real|standard|emphas|special|local|author|character)"
+        "is(e|es|ed|ing|ation|ations)",
+        "analys(e|ed|ing)",
+        "(catalog|dialog)ue\\w*",
+        "licence\\w*",
+        "(centi|milli|kilo)?metres?",
+        "litres?",
+        "fibres?",
+        "whilst",
+        "amongst",
+        "programmes?",
+    };
+    std::string pattern;
+    for (const std::string& form : britishForms)
+        pattern += (pattern.empty() ? "" : "|") + form;
+    const std::regex british(pattern);
+    std::map<std::string, std::set<std::string>> textsByWord;
+    for (const Entry& e : allTexts())
+        for (const std::string& word : wordsOf(e.get()))
+            textsByWord[word].insert(e.name);
+    for (const auto& [word, names] : textsByWord)
+        EXPECT_FALSE(std::regex_match(word, british)) << word << " in " << *names.begin();
 }
