@@ -87,6 +87,48 @@ TEST(ViewScenario, TheTriangleOpensAndClosesAndIsDeadInTheNameView) {
               "{\"value\":false,\"enabled\":true,\"doRunActionEvent\":true");
 }
 
+TEST(ViewScenario, ModifierListsHaveNoEmptyName) {
+    const struct {
+        std::string line;
+        std::string error;
+    } cases[] = {
+        {"key a cmd+", "error: 2: empty modifier in cmd+\n"},
+        {"restart shift+", "error: 2: empty modifier in shift+\n"},
+        {"key b +", "error: 2: empty modifier in +\n"},
+        {"hold +shift", "error: 2: empty modifier in +shift\n"},
+        {"key c cmd++shift", "error: 2: empty modifier in cmd++shift\n"},
+        {"key d cmd+meta", "error: 2: unknown modifier: meta\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        const Outcome run = play({"state", c.line});
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.errors, c.error);
+        EXPECT_TRUE(run.states.empty());
+    }
+    const Outcome run = play({"hold shift+cmd", "release", "key a ctrl+alt+option+shift+cmd"});
+    EXPECT_EQ(run.status, 0) << run.errors;
+}
+
+TEST(ViewScenario, ErrorLinesWriteControlBytesAsHex) {
+    const struct {
+        std::string line;
+        std::string error;
+    } cases[] = {
+        {"\x1b]0;title\x07", "error: 1: unknown command: \\x1B]0;title\\x07\n"},
+        {"\x1b[2J\x1b[H", "error: 1: unknown command: \\x1B[2J\\x1B[H\n"},
+        {"key a shift+\x7f", "error: 1: unknown modifier: \\x7F\n"},
+        {"focus \x01\x1f~", "error: 1: no control named \\x01\\x1F~\n"},
+        {"focus caf\xc3\xa9", "error: 1: no control named caf\xc3\xa9\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.error);
+        const Outcome run = play({c.line});
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.errors, c.error);
+    }
+}
+
 TEST(ViewScenario, TicksOnlyMoveForward) {
     const Outcome bad = play({"ticks -1"});
     EXPECT_EQ(bad.status, 2);

@@ -233,7 +233,8 @@ int runScenario(const std::vector<std::string>& lines, std::ostream& out, std::o
         shutDown();
         return Session(std::move(commands), out).run();
     } catch (const ScriptError& e) {
-        err << "error: " << e.line() << ": " << e.what() << '\n';
+        // The reason may quote the script: its control bytes must not reach a terminal raw.
+        err << "error: " << e.line() << ": " << escapeControls(e.what()) << '\n';
         return 2;
     }
 }

@@ -64,9 +64,13 @@ fw::Text decodeKeyText(const std::string& word, int line) {
 
 fw::Modifiers parseModifiers(const std::string& word, int line) {
     fw::Modifiers m;
-    std::istringstream in(word);
-    for (std::string part; std::getline(in, part, '+');) {
-        if (part == "cmd")
+    std::size_t from = 0;
+    for (;;) {
+        const std::size_t plus = word.find('+', from);
+        const std::string part = word.substr(from, plus - from);
+        if (part.empty())
+            throw ScriptError(line, "empty modifier in " + word);
+        else if (part == "cmd")
             m.command = true;
         else if (part == "ctrl")
             m.control = true;
@@ -76,8 +80,25 @@ fw::Modifiers parseModifiers(const std::string& word, int line) {
             m.shift = true;
         else
             throw ScriptError(line, "unknown modifier: " + part);
+        if (plus == std::string::npos) return m;
+        from = plus + 1;
     }
-    return m;
+}
+
+std::string escapeControls(const std::string& text) {
+    static const char hex[] = "0123456789ABCDEF";
+    std::string out;
+    for (const char ch : text) {
+        const auto byte = static_cast<unsigned char>(ch);
+        if (byte < 0x20 || byte == 0x7F) {
+            out += "\\x";
+            out += hex[byte >> 4];
+            out += hex[byte & 0xF];
+        } else {
+            out += ch;
+        }
+    }
+    return out;
 }
 
 std::vector<Command> parseScript(const std::vector<std::string>& lines) {

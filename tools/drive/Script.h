@@ -34,6 +34,10 @@ std::vector<Command> parseScript(const std::vector<std::string>& lines);
 
 // "\s" a blank, "\xNN" a character by hex code, "" the empty text, anything else as is.
 fw::Text decodeKeyText(const std::string& word, int line);
+// Names joined by "+"; every name must be one of the modifiers.
 fw::Modifiers parseModifiers(const std::string& word, int line);
+
+// `text` with its control bytes and DEL written as "\xNN", fit to echo to a terminal.
+std::string escapeControls(const std::string& text);
 
 } // namespace drive

@@ -1,0 +1,121 @@
+# The web-base check: a table of good and bad values through the check itself, then a few of them
+# through the configure step of tests/cmake/webbase as given on the command line, and a build of
+# its probe with a base using every kind of character allowed.
+# Run with -DSOURCE_DIR=<project root> -DWORK_DIR=<scratch directory> -DGENERATOR=<generator>
+# -DCXX_COMPILER=<compiler>.
+cmake_minimum_required(VERSION 3.22)
+include("${SOURCE_DIR}/cmake/WebBase.cmake")
+set(failures "")
+
+# "<semicolon>" stands for ";", which would split the table.
+set(good
+  "https://korvex.example"
+  "http://localhost"
+  "https://docs.example.org"
+  "http://127.0.0.1:8080/docs"
+  "https://x:1"
+  "https://x:65535"
+  "https://Docs-2.Example.ORG/A/b-c/d.e_f~g"
+  "https://x/%2Fa%7e/%C3%A9"
+  "https://a--b.x")
+set(bad
+  ""
+  "docs.example.org"
+  "//x"
+  "https:x"
+  "ftp://x"
+  "file:///tmp"
+  "https://"
+  "https://x/"
+  "https://x/a/"
+  "https://x//a"
+  "https://x/a<semicolon>b"
+  "https://x/$(id)"
+  "https://x/a$b"
+  "https://x/a b"
+  "https://x/a\"b"
+  "https://x/a'b"
+  "https://x/a\\b"
+  "https://x/a\nb"
+  "https://x/%"
+  "https://x/%4"
+  "https://x/%zz"
+  "https://x:99999999"
+  "https://x:65536"
+  "https://x:0"
+  "https://x:080"
+  "https://x:"
+  "https://x:http"
+  "https://-"
+  "https://-x"
+  "https://x-"
+  "https://x-.y"
+  "https://x..y"
+  "https://.x"
+  "https://x."
+  "https://x_y"
+  "https://user@x"
+  "https://x?q=1"
+  "https://x/a#f"
+  "https://[::1]")
+
+foreach(kind good bad)
+  set(expected FALSE)
+  if(kind STREQUAL "good")
+    set(expected TRUE)
+  endif()
+  foreach(base IN LISTS ${kind})
+    string(REPLACE "<semicolon>" ";" base "${base}")
+    korvex_web_base_valid("${base}" ok)
+    if(NOT ok STREQUAL expected)
+      string(APPEND failures "${kind} value judged otherwise: \"${base}\"\n")
+    endif()
+  endforeach()
+endforeach()
+
+# Configures the check project with `base` ("<default>": no setting); sets `status` and `output`.
+function(configure base dir)
+  set(args -S "${SOURCE_DIR}/tests/cmake/webbase" -B "${dir}" -G "${GENERATOR}"
+           "-DKORVEX_SOURCE_DIR=${SOURCE_DIR}" ${ARGN})
+  if(NOT base STREQUAL "<default>")
+    string(REPLACE ";" "\\;" base "${base}")
+    list(APPEND args "-DKORVEX_WEB_BASE=${base}")
+  endif()
+  file(REMOVE_RECURSE "${dir}")
+  execute_process(COMMAND "${CMAKE_COMMAND}" ${args}
+                  RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  set(status "${result}" PARENT_SCOPE)
+  set(output "${out}${err}" PARENT_SCOPE)
+endfunction()
+
+configure("<default>" "${WORK_DIR}/case")
+if(NOT status EQUAL 0)
+  string(APPEND failures "default refused:\n${output}\n")
+endif()
+foreach(base "https://x/$(id)" "https://x/a<semicolon>b" "https://x:99999999")
+  string(REPLACE "<semicolon>" ";" base "${base}")
+  configure("${base}" "${WORK_DIR}/case")
+  string(FIND "${output}" "KORVEX_WEB_BASE must be an absolute http or https address" at)
+  string(FIND "${output}" "(got \"${base}\")" echoed)
+  if(status EQUAL 0 OR at EQUAL -1 OR echoed EQUAL -1)
+    string(APPEND failures "configure accepted \"${base}\":\n${output}\n")
+  endif()
+endforeach()
+
+# Every kind of character the check lets through reaches the program intact.
+set(widest "https://a-1.B9:65535/Az09-._~/%2f%C3%A9")
+configure("${widest}" "${WORK_DIR}/probe" -DKORVEX_PROBE=ON "-DCMAKE_CXX_COMPILER=${CXX_COMPILER}")
+if(status EQUAL 0)
+  execute_process(COMMAND "${CMAKE_COMMAND}" --build "${WORK_DIR}/probe"
+                  RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
+endif()
+if(status EQUAL 0)
+  execute_process(COMMAND "${WORK_DIR}/probe/probe" RESULT_VARIABLE status OUTPUT_VARIABLE output)
+endif()
+if(NOT status EQUAL 0 OR NOT output STREQUAL widest)
+  string(APPEND failures "probe with \"${widest}\": ${status}\n${output}\n")
+endif()
+
+if(failures)
+  message(FATAL_ERROR "${failures}")
+endif()

@@ -1,0 +1,6 @@
+#include <cstdio>
+
+int main() {
+    std::fputs(KORVEX_WEB_BASE, stdout);
+    return 0;
+}
