@@ -186,6 +186,10 @@ TEST_F(MainWindow, TheHelpMenuOpensTheAboutWindowAndAClickOnALabelClosesIt) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
     EXPECT_EQ(dialog->windowTitle(), "About");
     EXPECT_EQ(dialog->size(), QSize(700, 350));
+    const QRect main = frame()->frameGeometry(), placed = dialog->frameGeometry();
+    EXPECT_EQ(placed.topLeft(), QPoint(main.left() + (main.width() - placed.width()) / 2,
+                                       main.top() + (main.height() - placed.height()) / 2))
+        << "centred over the main window";
     EXPECT_FALSE(about.isEnabled()) << "the About window is in front";
     EXPECT_FALSE(window().isActive());
     EXPECT_EQ(descriptionInk(), QColor(0x88, 0x88, 0x88));
