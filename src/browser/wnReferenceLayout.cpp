@@ -157,7 +157,7 @@ void applyProperties(fw::Control& c, const LayoutRow& row) {
     } else if (auto* list = dynamic_cast<fw::ListBox*>(&c)) {
         const ListProperties& p = *findRow(listTable, name);
         list->columnCount = p.columns;
-        list->columnWidths = p.widths;
+        list->setColumnWidths(p.widths);
         list->hierarchical = p.hierarchical;
         list->defaultRowHeight = p.rowHeight;
         list->hasHeading = false;
