@@ -72,7 +72,7 @@ void wnReference::setUpWindow() {
         need<fw::Control>(row.name).setTextFont(row.font);
         need<fw::Control>(row.name).setTextSize(row.size);
         if (row.height > 0) need<fw::Control>(row.name).setHeight(row.height);
-        if (row.columnWidths) need<fw::ListBox>(row.name).columnWidths = row.columnWidths;
+        if (row.columnWidths) need<fw::ListBox>(row.name).setColumnWidths(row.columnWidths);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "wnReference.h"
 
 #include "DisclosureTriangle.h"
+#include "Exceptions.h"
 #include "Label.h"
 #include "Menu.h"
 #include "PopupMenu.h"
@@ -94,11 +95,13 @@ const ListProperties listTable[] = {
 };
 // clang-format on
 
+// The row of a property table for the control of that name; a control missing from its table
+// is the nil-object error.
 template <class Row, std::size_t N>
-const Row* findRow(const Row (&table)[N], const fw::Text& name) {
+const Row& needRow(const Row (&table)[N], const fw::Text& name) {
     for (const Row& row : table)
-        if (name == row.name) return &row;
-    return nullptr;
+        if (name == row.name) return row;
+    throw fw::NilObjectException("no layout properties for " + name);
 }
 
 std::unique_ptr<fw::Control> create(Kind kind) {
@@ -134,14 +137,14 @@ void applyProperties(fw::Control& c, const LayoutRow& row) {
 
     const fw::Text name = row.name;
     if (auto* label = dynamic_cast<fw::Label*>(&c)) {
-        const LabelProperties& p = *findRow(labelTable, name);
+        const LabelProperties& p = needRow(labelTable, name);
         label->setText(p.text);
         label->textAlign = p.align;
         label->setTextColor(p.color);
         label->autoDeactivate = p.autoDeactivate;
         label->multiline = false;
     } else if (auto* pane = dynamic_cast<fw::TextArea*>(&c)) {
-        const TextFieldProperties& p = *findRow(textFieldTable, name);
+        const TextFieldProperties& p = needRow(textFieldTable, name);
         pane->border = true;
         pane->multiline = true;
         pane->readOnly = true;
@@ -155,9 +158,9 @@ void applyProperties(fw::Control& c, const LayoutRow& row) {
         pane->setText("");
         pane->autoDeactivate = p.autoDeactivate;
     } else if (auto* list = dynamic_cast<fw::ListBox*>(&c)) {
-        const ListProperties& p = *findRow(listTable, name);
+        const ListProperties& p = needRow(listTable, name);
         list->columnCount = p.columns;
-        list->columnWidths = p.widths;
+        list->setColumnWidths(p.widths);
         list->hierarchical = p.hierarchical;
         list->defaultRowHeight = p.rowHeight;
         list->hasHeading = false;
@@ -217,9 +220,9 @@ void wnReference::createControls() {
 void wnReference::_CreateControls0() {
     for (const LayoutRow& row : layoutTable) {
         addControl(row.name, create(row.kind));
-        fw::Control* c = control(row.name);
-        applyProperties(*c, row);
-        bindHandlers(*c);
+        fw::Control& c = need<fw::Control>(row.name);
+        applyProperties(c, row);
+        bindHandlers(c);
     }
 }
 

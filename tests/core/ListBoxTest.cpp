@@ -461,4 +461,55 @@ TEST_F(ListBoxTest, KeyboardNavigationSelectsAndExpands) {
     EXPECT_EQ(ls.listIndex(), 2);
 }
 
+TEST(ListBoxColumns, GivenWidthsFirstOpenColumnsShareTheRestAndTheLastTakesWhatIsLeft) {
+    const struct {
+        const char* what;
+        Int32 columns;
+        const char* widths;
+        Int32 width;
+        std::vector<Int32> expected;
+    } cases[] = {
+        {"the argument list", 6, "140,50,90,80,150", 523, {140, 50, 90, 80, 150, 13}},
+        {"no widths: equal shares", 3, "", 301, {100, 100, 101}},
+        {"fewer widths than columns", 4, "100", 400, {100, 100, 100, 100}},
+        {"more widths than columns", 3, "50,60,70,80", 300, {50, 60, 190}},
+        {"the last column's own width yields", 2, "50,60", 100, {50, 50}},
+        {"blanks around widths", 3, " 40 , 60\t,", 300, {40, 60, 200}},
+        {"blank, bad and negative fields are open",
+         5,
+         "abc,,-5,12px,30",
+         230,
+         {50, 50, 50, 50, 30}},
+        {"only commas", 3, ",,", 90, {30, 30, 30}},
+        {"wider than the list: cut at its edge", 4, "300,200,100", 400, {300, 100, 0, 0}},
+        {"a width beyond Int32", 2, "99999999999999999999", 300, {300, 0}},
+        {"one column takes the whole width", 1, "80", 250, {250}},
+        {"no room", 3, "", 0, {0, 0, 0}},
+        {"a negative list width is no room", 2, "10", -20, {0, 0}},
+        {"a column count below one shows one column", 0, "", 120, {120}},
+    };
+    for (const auto& c : cases) {
+        ListBox ls;
+        ls.columnCount = c.columns;
+        ls.setColumnWidths(c.widths);
+        EXPECT_EQ(ls.columnLayout(c.width), c.expected) << c.what;
+    }
+}
+
+TEST(ListBoxColumns, NewWidthsAreAnnouncedToThePeer) {
+    struct Columns : ControlObserver {
+        int count = 0;
+        void changed(Aspect a) override { count += a == Aspect::Columns; }
+    } columns;
+    ListBox ls;
+    ls.setObserver(&columns);
+    ls.setColumnWidths("140,50");
+    ls.setColumnWidths("140,50");
+    EXPECT_EQ(ls.columnWidths(), "140,50");
+    EXPECT_EQ(columns.count, 1) << "an unchanged value lays out nothing again";
+    ls.setColumnWidths("");
+    EXPECT_EQ(columns.count, 2);
+    ls.setObserver(nullptr);
+}
+
 } // namespace

@@ -2,6 +2,7 @@
 #include "wnAbout.h"
 
 #include <QDialog>
+#include <QHeaderView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -186,6 +187,10 @@ TEST_F(MainWindow, TheHelpMenuOpensTheAboutWindowAndAClickOnALabelClosesIt) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
     EXPECT_EQ(dialog->windowTitle(), "About");
     EXPECT_EQ(dialog->size(), QSize(700, 350));
+    const QRect main = frame()->frameGeometry(), placed = dialog->frameGeometry();
+    EXPECT_EQ(placed.topLeft(), QPoint(main.left() + (main.width() - placed.width()) / 2,
+                                       main.top() + (main.height() - placed.height()) / 2))
+        << "centred over the main window";
     EXPECT_FALSE(about.isEnabled()) << "the About window is in front";
     EXPECT_FALSE(window().isActive());
     EXPECT_EQ(descriptionInk(), QColor(0x88, 0x88, 0x88));
@@ -215,4 +220,22 @@ TEST_F(MainWindow, TheHelpMenuOpensTheAboutWindowAndAClickOnALabelClosesIt) {
     EXPECT_EQ(list("lsFunctionsByGroup").listIndex(), 3);
     choose(2, "About Quick Reference\u2026");
     EXPECT_EQ(app().openWindows().size(), 2u);
+}
+
+TEST_F(MainWindow, TheArgumentColumnsAreLaidOutByTheCore) {
+    QTreeView& arguments = view("lsArguments");
+    const auto sections = [&] {
+        std::vector<fw::Int32> widths;
+        for (int i = 0; i < arguments.header()->count(); ++i)
+            widths.push_back(arguments.header()->sectionSize(i));
+        return widths;
+    };
+    const int width = arguments.viewport()->width();
+    EXPECT_EQ(sections(), (std::vector<fw::Int32>{140, 50, 90, 80, 150, width - 510}));
+
+    // New widths are laid out at once; the columns without one share the rest.
+    list("lsArguments").setColumnWidths("200");
+    const int share = (width - 200) / 5;
+    EXPECT_EQ(sections(),
+              (std::vector<fw::Int32>{200, share, share, share, share, width - 200 - 4 * share}));
 }

@@ -46,7 +46,7 @@ TEST_F(MainWindow, OpensOnTheFunctionsByGroupViewRestyled) {
     EXPECT_EQ(pane("txNotes").left(), 278);
     EXPECT_EQ(pane("txFunctionHeader").height(), 37);
     EXPECT_EQ(list("lsArguments").height(), 101);
-    EXPECT_EQ(list("lsArguments").columnWidths, "140,50,90,80,150");
+    EXPECT_EQ(list("lsArguments").columnWidths(), "140,50,90,80,150");
     EXPECT_EQ(list("lsArguments").columnCount, 6);
     EXPECT_EQ(pane("txFunctionHeader").textFont(), "Courier");
     EXPECT_EQ(pane("txFunctionHeader").textSize(), 11);

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QScreen>
 #include <QTest>
 #include <QTreeView>
 
@@ -138,4 +139,33 @@ TEST_F(PeerTest, ModalDialogFrameShowsItsPictureKeepsEscapeAndClosesOnAPress) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(dialog.isNull());
     EXPECT_EQ(app().openWindows().size(), 1u);
+}
+
+TEST_F(PeerTest, ModalDialogOpensCentredOverTheFrontWindowAndStaysOnScreen) {
+    fw::services().picture = encodedPicture;
+    const QRect screen = frame()->screen()->availableGeometry();
+    const auto open = [&]() -> QDialog* {
+        auto& about = fw::Window::make<PictureDialog>();
+        return dynamic_cast<QDialog*>(about.observer());
+    };
+    const auto close = [&] {
+        app().frontWindow()->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+
+    frame()->move(screen.left() + 200, screen.top() + 100);
+    const QRect parent = frame()->frameGeometry();
+    QDialog* dialog = open();
+    ASSERT_TRUE(dialog);
+    const QRect placed = dialog->frameGeometry();
+    EXPECT_EQ(placed.topLeft(), QPoint(parent.left() + (parent.width() - placed.width()) / 2,
+                                       parent.top() + (parent.height() - placed.height()) / 2));
+    close();
+
+    // Over a window near the bottom-right corner it is moved back onto the screen.
+    frame()->move(screen.right() - 100, screen.bottom() - 100);
+    dialog = open();
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->frameGeometry().bottomRight(), screen.bottomRight());
+    close();
 }

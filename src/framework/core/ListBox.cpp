@@ -4,6 +4,8 @@
 #include "Window.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 namespace fw {
 
@@ -21,7 +23,56 @@ template <class T> void storeAt(std::vector<T>& v, int column, T value, T fallba
     v[static_cast<std::size_t>(column)] = std::move(value);
 }
 
+// A field of a width list: digits, with blanks around them allowed; anything else is no width.
+// Widths too large for Int32 saturate.
+bool parseWidth(const Text& field, std::int64_t& width) {
+    const auto first = field.find_first_not_of(" \t");
+    if (first == Text::npos) return false;
+    const auto last = field.find_last_not_of(" \t");
+    width = 0;
+    for (auto i = first; i <= last; ++i) {
+        const char c = field[i];
+        if (c < '0' || c > '9') return false;
+        width = std::min<std::int64_t>(width * 10 + (c - '0'), std::numeric_limits<Int32>::max());
+    }
+    return true;
+}
+
 } // namespace
+
+void ListBox::setColumnWidths(const Text& widths) {
+    if (widths == columnWidths_) return;
+    columnWidths_ = widths;
+    notify(Aspect::Columns);
+}
+
+std::vector<Int32> ListBox::columnLayout(Int32 width) const {
+    const std::size_t columns = static_cast<std::size_t>(std::max<Int32>(1, columnCount));
+    std::vector<std::int64_t> given(columns, -1);
+    std::int64_t used = 0;
+    std::int64_t open = 0;
+    const TextArray fields = Split(columnWidths_, ",");
+    for (std::size_t i = 0; i < columns; ++i) {
+        std::int64_t w = 0;
+        if (static_cast<int>(i) < fields.Count() && parseWidth(fields[static_cast<int>(i)], w)) {
+            given[i] = w;
+            used += w;
+        } else {
+            ++open;
+        }
+    }
+    const std::int64_t total = std::max<Int32>(0, width);
+    const std::int64_t share = open > 0 ? std::max<std::int64_t>(0, total - used) / open : 0;
+    std::vector<Int32> layout(columns, 0);
+    std::int64_t left = total;
+    for (std::size_t i = 0; i + 1 < columns; ++i) {
+        const std::int64_t w = std::min(given[i] >= 0 ? given[i] : share, left);
+        layout[i] = static_cast<Int32>(w);
+        left -= w;
+    }
+    layout[columns - 1] = static_cast<Int32>(left);
+    return layout;
+}
 
 void ListBox::setListIndex(int v) {
     if (v < -1 || v >= listCount()) throw OutOfBoundsException("ListBox::ListIndex");

@@ -16,7 +16,14 @@ public:
     bool focusable() const override { return true; }
 
     Int32 columnCount = 1;
-    Text columnWidths;
+    // Comma-separated pixel widths of the first columns, e.g. "140,50,90,80,150".
+    const Text& columnWidths() const { return columnWidths_; }
+    void setColumnWidths(const Text& widths);
+    // The width of each shown column in a list `width` pixels wide: given widths first, the
+    // columns without one (a blank or anything but digits) share the rest equally, and the last
+    // column takes what is left. A column is cut at the list's right edge, so the widths are never
+    // negative and add up to the list's width.
+    std::vector<Int32> columnLayout(Int32 width) const;
     bool hierarchical = false;
     Int32 defaultRowHeight = -1; // -1: from the font
     bool hasHeading = false;
@@ -108,6 +115,7 @@ private:
     void scrollIntoView(int row);
     void selectByKey(int row);
 
+    Text columnWidths_;
     std::vector<Row> rows_;
     std::vector<Expansion> expanding_;
     int index_ = -1;

@@ -12,6 +12,7 @@ enum class Aspect {
     Color,
     Scroll,
     Selection,
+    Columns,
     Value,
     Active,
     Focus,

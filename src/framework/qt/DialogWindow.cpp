@@ -1,10 +1,21 @@
 #include "DialogWindow.h"
 
+#include "Placement.h"
 #include "Window.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
 
 namespace fwqt {
+
+namespace {
+
+fw::Rect toRect(const QRect& r) {
+    return {r.x(), r.y(), r.width(), r.height()};
+}
+
+} // namespace
 
 DialogWindow::DialogWindow(fw::Window& core, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
@@ -14,6 +25,26 @@ DialogWindow::DialogWindow(fw::Window& core, QWidget* parent)
     auto* content = new ContentWidget(*this, this);
     setFocusProxy(content);
     attach(content);
+    applyPlacement();
+}
+
+void DialogWindow::applyPlacement() {
+    const fw::Window* window = core();
+    if (!window) return;
+    const QWidget* parent = parentWidget() ? parentWidget()->window() : nullptr;
+    QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    std::optional<fw::Rect> over;
+    QSize outer = size();
+    if (parent) {
+        // The dialog's frame is unknown until it shows; the parent's decorations stand in.
+        const QRect frame = parent->frameGeometry();
+        over = toRect(frame);
+        outer += frame.size() - parent->size();
+    }
+    const auto at = fw::placeWindow(window->placement, outer.width(), outer.height(), over,
+                                    toRect(screen->availableGeometry()));
+    if (at) move(at->x, at->y);
 }
 
 void DialogWindow::applyGeometry() {

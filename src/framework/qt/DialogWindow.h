@@ -14,6 +14,9 @@ public:
 
 protected:
     void applyGeometry() override;
+    // Moves the dialog to where its placement puts it, before it is first shown: Qt's own
+    // centring over the parent needs a window manager.
+    void applyPlacement();
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

@@ -10,7 +10,6 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QSignalBlocker>
-#include <QStringList>
 
 namespace fwqt {
 
@@ -62,7 +61,8 @@ ListBoxPeer::ListBoxPeer(fw::ListBox& core, QWidget* parent)
     header()->hide();
     header()->setMinimumSectionSize(0);
     header()->setSectionResizeMode(QHeaderView::Fixed);
-    header()->setStretchLastSection(true);
+    // The core lays out every column, the last one included; resizes re-apply its layout.
+    header()->setStretchLastSection(false);
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &ListBoxPeer::userScrolled);
     attach();
 }
@@ -81,6 +81,7 @@ void ListBoxPeer::sync(fw::Aspect aspect) {
     if (!list()) return;
     switch (aspect) {
     case fw::Aspect::Geometry:
+    case fw::Aspect::Columns:
         applyColumnWidths();
         break;
     case fw::Aspect::Selection:
@@ -100,26 +101,10 @@ void ListBoxPeer::sync(fw::Aspect aspect) {
 void ListBoxPeer::applyColumnWidths() {
     fw::ListBox* core = list();
     if (!core) return;
-    const int columns = model_->columnCount();
-    // Given widths first; columns without one share the rest; the last takes what is left.
-    const QStringList given = QString::fromStdString(core->columnWidths).split(QLatin1Char(','));
-    std::vector<int> widths(static_cast<std::size_t>(columns), -1);
-    int used = 0, open = 0;
-    for (int i = 0; i < columns; ++i) {
-        bool ok = false;
-        const int w = i < given.size() ? given[i].trimmed().toInt(&ok) : 0;
-        if (ok && w >= 0) {
-            widths[static_cast<std::size_t>(i)] = w;
-            used += w;
-        } else {
-            ++open;
-        }
-    }
-    const int share = open > 0 ? std::max(0, viewport()->width() - used) / open : 0;
-    for (int i = 0; i + 1 < columns; ++i) {
-        const int w = widths[static_cast<std::size_t>(i)];
-        header()->resizeSection(i, w >= 0 ? w : share);
-    }
+    const std::vector<fw::Int32> widths = core->columnLayout(viewport()->width());
+    const int columns = std::min(model_->columnCount(), static_cast<int>(widths.size()));
+    for (int i = 0; i < columns; ++i)
+        header()->resizeSection(i, widths[static_cast<std::size_t>(i)]);
 }
 
 void ListBoxPeer::applySelection() {
