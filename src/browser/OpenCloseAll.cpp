@@ -32,6 +32,8 @@ void wnReference::btOpenCloseAll_Action() {
         }
         if (listName) {
             auto& list = need<fw::ListBox>(listName);
+            // Hiding the list takes its focus; the user did not ask for that, so it comes back.
+            const bool hadFocus = list.hasFocus();
             list.setVisible(false);
             (this->*rebuild)();
             if (triangle.value()) {
@@ -40,6 +42,7 @@ void wnReference::btOpenCloseAll_Action() {
                     list.setExpanded(i, true);
             }
             list.setVisible(true);
+            if (hadFocus) list.setFocus();
         }
     }
     triangle.doRunActionEvent = true;

@@ -23,9 +23,15 @@ void wnReference::ppDispatcher_Change() {
     if (view != ByGroup && view != ByName && view != Constants && view != Formats && view != Notes)
         return;
 
-    // 1. Carry the selected function over between the two function views.
+    // 1. Carry the selected function over between the two function views. Coming from another
+    // view, the function list selects the function the fields show, so the two agree.
+    const bool fromFunctionView = need<fw::ListBox>("lsFunctionsByGroup").visible() ||
+                                  need<fw::ListBox>("lsFunctionsByName").visible();
     if (view == ByGroup) functionsByGroupSelect();
     if (view == ByName) functionsByNameSelect();
+    if ((view == ByGroup || view == ByName) && !fromFunctionView)
+        selectShownFunction(
+            need<fw::ListBox>(view == ByGroup ? "lsFunctionsByGroup" : "lsFunctionsByName"));
 
     // 2. Show the view's list and panes, hide the others.
     showHideFunctionsByGroupList(view == ByGroup);
@@ -89,15 +95,7 @@ void wnReference::functionsByNameSelect() {
         names.setListIndex(-1);
         return;
     }
-    const fw::Text name = groups.text();
-    const int count = names.listCount();
-    for (int i = 0; i < count; ++i) {
-        if (fw::TextEquals(names.cell(i, 0), name)) {
-            names.setListIndex(i);
-            return;
-        }
-    }
-    names.setListIndex(-1);
+    selectInNameList(groups.text());
 }
 
 void wnReference::functionsByGroupSelect() {
@@ -108,7 +106,23 @@ void wnReference::functionsByGroupSelect() {
         groups.setListIndex(-1);
         return;
     }
-    const fw::Text name = names.text();
+    selectInGroupList(names.text());
+}
+
+void wnReference::selectInNameList(const fw::Text& name) {
+    auto& names = need<fw::ListBox>("lsFunctionsByName");
+    const int count = names.listCount();
+    for (int i = 0; i < count; ++i) {
+        if (fw::TextEquals(names.cell(i, 0), name)) {
+            names.setListIndex(i);
+            return;
+        }
+    }
+    names.setListIndex(-1);
+}
+
+void wnReference::selectInGroupList(const fw::Text& name) {
+    auto& groups = need<fw::ListBox>("lsFunctionsByGroup");
     const int count = groups.listCount();
     for (int i = 0; i < count; ++i) {
         if (fw::TextEquals(groups.cell(i, 0), name)) {
@@ -125,4 +139,20 @@ void wnReference::functionsByGroupSelect() {
         }
     }
     groups.setListIndex(-1);
+}
+
+void wnReference::selectShownFunction(fw::ListBox& list) {
+    const fw::Text name = shownFunction(need<fw::TextArea>("txFunctionHeader"));
+    const int row = list.listIndex();
+    const bool onFunction = row >= 0 && !list.isFolder(row);
+    if (name.empty()) {
+        // A folder row shows no function either and may stay selected.
+        if (onFunction) list.setListIndex(-1);
+        return;
+    }
+    if (onFunction && fw::TextEquals(list.text(), name)) return;
+    if (&list == &need<fw::ListBox>("lsFunctionsByGroup"))
+        selectInGroupList(name);
+    else
+        selectInNameList(name);
 }

@@ -83,6 +83,13 @@ public:
     void showHideFormatList(bool show);
     void functionsByNameSelect();
     void functionsByGroupSelect();
+    // Select the function of that name in the name list, or in the group list (its folder
+    // expanded as needed); no row where there is none.
+    void selectInNameList(const fw::Text& name);
+    void selectInGroupList(const fw::Text& name);
+    // The function list selects the function the function fields show; no function row when
+    // they show none.
+    void selectShownFunction(fw::ListBox& list);
     void setUpWebLinkForFunction(const fw::Text& name);
     void setUpNotes(const fw::Text& title);
     void showHideNoteList(bool show);

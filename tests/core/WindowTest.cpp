@@ -253,6 +253,7 @@ TEST_F(TwoWindowTest, AModalWindowBlocksInputToTheOthers) {
     auto& main = make("main");
     ListBox& ls = main.need<ListBox>("ls");
     ls.addRow("r");
+    ls.setFocus();
     main.KeyDown.bind([this](const Text& k) {
         log.push_back("key " + k);
         return false;
@@ -278,7 +279,10 @@ TEST_F(TwoWindowTest, AModalWindowBlocksInputToTheOthers) {
     main.userMouseDown(1, 1);
     ls.userClickRow(0);
     main.need<DisclosureTriangle>("bt").userClick();
+    main.need<TextArea>("tx").userFocus();
+    main.userClearFocus();
     EXPECT_TRUE(log.empty());
+    EXPECT_EQ(main.focus(), &ls);
     EXPECT_EQ(ls.listIndex(), -1);
     EXPECT_FALSE(main.need<DisclosureTriangle>("bt").value());
     EXPECT_TRUE(main.isOpen());
@@ -289,6 +293,8 @@ TEST_F(TwoWindowTest, AModalWindowBlocksInputToTheOthers) {
     about.need<Label>("version").userMouseDown(3, 3);
     EXPECT_EQ(app.openWindows().size(), 1u);
     EXPECT_EQ(log, (Texts{"activate main"}));
+    main.userClearFocus();
+    EXPECT_EQ(main.focus(), nullptr);
     main.userKey(key("x"));
     EXPECT_EQ(log, (Texts{"activate main", "key x"}));
 }

@@ -1,5 +1,9 @@
+#include "ExampleTable.h"
 #include "PageName.h"
 #include "ProgramFixture.h"
+#include "SignatureTable.h"
+
+#include <sstream>
 
 using testsupport::ProgramTest;
 
@@ -26,6 +30,45 @@ protected:
     }
     fw::Text functionLink(const std::string& page) {
         return browser::webBase() + "/docs/refs/functions/" + page + "/";
+    }
+    // One user action written as the driver writes it: "pick ROW", "click LIST ROW",
+    // "dblclick LIST ROW", "disclose LIST ROW" or "triangle".
+    void play(const std::string& action) {
+        std::istringstream in(action);
+        std::string verb, name;
+        int row = 0;
+        in >> verb;
+        if (verb == "pick") {
+            in >> row;
+            pickView(row);
+            return;
+        }
+        if (verb == "triangle") {
+            triangle().userClick();
+            return;
+        }
+        in >> name >> row;
+        fw::ListBox& l = list(name);
+        if (verb == "click" || verb == "dblclick") l.userClickRow(row);
+        if (verb == "dblclick") l.userDoubleClickRow(row);
+        if (verb == "disclose") l.userClickDisclosure(row);
+    }
+    // The selected row of the visible function list gives what the fields show: its function's
+    // signature and examples, or empty fields for a folder row or no selection.
+    void expectListAgreesWithFields(const std::string& after) {
+        for (const char* name : {"lsFunctionsByGroup", "lsFunctionsByName"}) {
+            fw::ListBox& l = list(name);
+            if (!l.visible()) continue;
+            const int row = l.listIndex();
+            const fw::Text function = row >= 0 && !l.isFolder(row) ? l.text() : "";
+            SCOPED_TRACE(after + ": " + name + " selects \"" + function + "\"");
+            EXPECT_EQ(pane("txFunctionHeader").text(),
+                      function.empty()
+                          ? ""
+                          : window().auxBreakFunctionHeader(signatures::signatureOf(function)));
+            EXPECT_EQ(pane("txExamples").text(), examples::exampleTextOf(function));
+            EXPECT_EQ(label("stWebLink").visible(), !function.empty());
+        }
     }
     // Which of the five view lists are visible, as a string of 0 and 1.
     std::string visibleLists() {
@@ -102,9 +145,9 @@ TEST_F(ViewSwitch, AFolderRowOrNoSelectionCarriesOverAsNoSelection) {
     }
 }
 
-// Coming back to a function view from another view, the link opens the page of the function the
-// fields show, whatever the target list has selected.
-TEST_F(ViewSwitch, ComingBackTheLinkOpensThePageOfTheFunctionShown) {
+// Coming back to a function view from another view, the list selects the function the fields
+// show, whatever it had selected, and the link opens that function's page.
+TEST_F(ViewSwitch, ComingBackTheListAndTheLinkFollowTheFunctionShown) {
     const struct {
         const char* what;
         int target;
@@ -132,13 +175,59 @@ TEST_F(ViewSwitch, ComingBackTheLinkOpensThePageOfTheFunctionShown) {
         ASSERT_EQ(shownFunction(), "TitleText") << c.what;
         pickView(c.via);
         pickView(c.target);
-        EXPECT_EQ(list(viewLists[c.target]).listIndex(), c.targetRow) << c.what;
+        EXPECT_EQ(list(viewLists[c.target]).text(), "TitleText") << c.what;
         EXPECT_EQ(shownFunction(), "TitleText") << c.what;
         EXPECT_TRUE(label("stWebLink").visible()) << c.what;
         EXPECT_EQ(window().mWebLink, functionLink("title_text")) << c.what;
         opened.clear();
         label("stWebLink").userMouseDown(1, 1);
         EXPECT_EQ(opened, std::vector<fw::Text>{functionLink("title_text")}) << c.what;
+    }
+}
+
+// Coming back to a function view from another view, the view's list selects the function the
+// fields show, found as the carry-over finds it; with empty fields no function row stays
+// selected. After every action the visible function list and the fields agree.
+TEST_F(ViewSwitch, AfterADetourTheFunctionListSelectsWhatTheFieldsShow) {
+    const struct {
+        std::vector<std::string> actions;
+        const char* list; // the function list on show at the end
+        const char* selected;
+    } cases[] = {
+        {{"pick 1", "click lsFunctionsByName 162", "pick 3", "pick 0"},
+         "lsFunctionsByGroup",
+         "TitleOptions"},
+        {{"triangle", "dblclick lsFunctionsByGroup 6", "pick 5", "pick 1"},
+         "lsFunctionsByName",
+         "AxisMajorTickLabelBackground"},
+        // The name list highlighted AddArc while the fields came to show another function.
+        {{"pick 1", "click lsFunctionsByName 0", "pick 0", "disclose lsFunctionsByGroup 0",
+          "click lsFunctionsByGroup 1", "pick 4", "pick 1"},
+         "lsFunctionsByName",
+         "AxisLabelBackground"},
+        // A folder row empties the fields: the name list lets AddArc go, the group list may keep
+        // its folder row.
+        {{"pick 1", "click lsFunctionsByName 0", "pick 0", "click lsFunctionsByGroup 0", "pick 3",
+          "pick 1", "pick 5", "pick 0"},
+         "lsFunctionsByGroup",
+         "Axes"},
+        // Close-all forgets the selection and empties the fields.
+        {{"disclose lsFunctionsByGroup 9", "click lsFunctionsByGroup 10", "pick 1", "pick 0",
+          "triangle", "pick 4", "pick 1"},
+         "lsFunctionsByName",
+         ""},
+    };
+    for (const auto& c : cases) {
+        restart();
+        std::string done;
+        for (const auto& action : c.actions) {
+            play(action);
+            done += (done.empty() ? "" : ", ") + action;
+            expectListAgreesWithFields(done);
+        }
+        EXPECT_TRUE(list(c.list).visible()) << done;
+        EXPECT_EQ(list(c.list).text(), c.selected) << done;
+        EXPECT_TRUE(list(c.list).hasFocus()) << done;
     }
 }
 
@@ -157,8 +246,8 @@ TEST_F(ViewSwitch, EachViewShowsItsListFocusesItAndSetsLinkAndTriangle) {
         {Constants, "00100", true, false, true, false},
         {Formats, "00010", false, false, true, true}, // both format folders open since start-up
         {Notes, "00001", false, false, false, false},
-        {ByName, "01000", true, true, false, false}, // no carry-over from the notes view
-        {ByGroup, "10000", true, false, true, true}, // carries the name list's empty selection
+        {ByName, "01000", true, true, false, false}, // selects AddArc, which the fields show
+        {ByGroup, "10000", true, true, true, true},  // carries AddArc back
     };
     for (const auto& s : steps) {
         pickView(s.view);
@@ -174,7 +263,8 @@ TEST_F(ViewSwitch, EachViewShowsItsListFocusesItAndSetsLinkAndTriangle) {
         EXPECT_EQ(triangle().value(), s.triangleOpen) << s.view;
         EXPECT_TRUE(triangle().doRunActionEvent) << s.view;
     }
-    EXPECT_EQ(window().mWebLink, browser::webBase());
+    EXPECT_EQ(list("lsFunctionsByGroup").listIndex(), 10);
+    EXPECT_EQ(window().mWebLink, functionLink("add_arc"));
 }
 
 TEST_F(ViewSwitch, TheConstantsViewKeepsTheFunctionAndHidesTheLink) {

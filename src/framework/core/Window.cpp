@@ -115,10 +115,16 @@ void Window::close() {
     Application::require().windowClosed(this);
 }
 
-void Window::userKey(const KeyPress& key) {
+void Window::runUserEvent(InputNeeds needs, const std::function<void()>& fn) {
     Application& app = Application::require();
-    if (!app.acceptsInput(this)) return;
-    app.dispatch([&] {
+    if (needs == InputNeeds::Input && !app.acceptsInput(this)) return;
+    if (needs == InputNeeds::Open && (app.quitRequested() || !isOpen())) return;
+    app.dispatch(fn);
+}
+
+void Window::userKey(const KeyPress& key) {
+    runUserEvent(InputNeeds::Input, [&] {
+        Application& app = Application::require();
         Keyboard::EventScope scope(key.modifiers);
         app.runMenuEnablingPass();
         if (MenuItem* item = app.matchShortcut(key)) {
@@ -138,20 +144,16 @@ void Window::userKey(const KeyPress& key) {
 }
 
 void Window::userMouseDown(Int32 x, Int32 y, const Modifiers& modifiers) {
-    Application& app = Application::require();
-    if (!app.acceptsInput(this)) return;
-    app.dispatch([&] {
+    runUserEvent(InputNeeds::Input, [&] {
         Keyboard::EventScope scope(modifiers);
         MouseDown.raise(x, y);
     });
 }
 
 void Window::userResize(Int32 width, Int32 height) {
-    Application& app = Application::require();
     // A modal window does not stop the window system from resizing the others; the controls
     // must follow the real size.
-    if (app.quitRequested() || !isOpen()) return;
-    app.dispatch([&] {
+    runUserEvent(InputNeeds::Open, [&] {
         const Int32 oldW = width_, oldH = height_;
         width_ = std::clamp(width, minWidth, std::max(minWidth, maxWidth));
         height_ = std::clamp(height, minHeight, std::max(minHeight, maxHeight));
@@ -164,20 +166,20 @@ void Window::userResize(Int32 width, Int32 height) {
 }
 
 void Window::userActivate() {
-    Application& app = Application::require();
-    if (!app.acceptsInput(this)) return;
-    app.dispatch([&] { app.activate(this); });
+    runUserEvent(InputNeeds::Input, [&] { Application::require().activate(this); });
 }
 
 void Window::userDeactivate() {
-    Application& app = Application::require();
-    app.dispatch([&] { app.deactivate(this); });
+    runUserEvent(InputNeeds::Nothing, [&] { Application::require().deactivate(this); });
 }
 
 void Window::userClose() {
-    Application& app = Application::require();
-    if (!app.acceptsInput(this) || !closeButton) return;
-    app.dispatch([&] { close(); });
+    if (!closeButton) return;
+    runUserEvent(InputNeeds::Input, [&] { close(); });
+}
+
+void Window::userClearFocus() {
+    runUserEvent(InputNeeds::Input, [&] { setFocus(nullptr); });
 }
 
 } // namespace fw

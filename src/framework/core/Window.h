@@ -8,6 +8,7 @@
 #include "Observer.h"
 #include "Text.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -104,6 +105,8 @@ public:
     void userActivate();
     void userDeactivate();
     void userClose();
+    // The user takes the keyboard focus off every control; keys then go to the window.
+    void userClearFocus();
 
     void setObserver(WindowObserver* observer) { observer_ = observer; }
     WindowObserver* observer() const { return observer_; }
@@ -116,6 +119,11 @@ protected:
 
 private:
     friend class Application;
+    // What user input needs of the window: that it takes input now (open, and no other modal
+    // window open), that it is open (the window system resizes any window), or nothing.
+    enum class InputNeeds { Input, Open, Nothing };
+    // Runs fn as one dispatched user event when the window meets `needs` now.
+    void runUserEvent(InputNeeds needs, const std::function<void()>& fn);
     void build();
     void show();
     void setActiveState(bool active);

@@ -76,12 +76,9 @@ void ControlPeer::sync(fw::Aspect aspect) {
 
 void ControlPeer::focusGained() {
     fw::Window* window = coreWindow();
-    fw::Application* app = fw::Application::current();
-    if (!window || !app || window->focus() == core_) return;
+    if (!window || window->focus() == core_) return;
     fw::Control* control = core_;
-    intoCore([&] {
-        if (app->acceptsInput(window)) app->dispatch([&] { control->setFocus(); });
-    });
+    intoCore([&] { control->userFocus(); });
     // Where the core refused, Qt's focus goes back to what the core holds.
     if (core_ && window->focus() != core_)
         if (auto* peer = WindowPeer::of(*window)) peer->applyFocus();

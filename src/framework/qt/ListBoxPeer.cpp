@@ -51,7 +51,9 @@ ListBoxPeer::ListBoxPeer(fw::ListBox& core, QWidget* parent)
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setDragDropMode(QAbstractItemView::NoDragDrop);
-    setAllColumnsShowFocus(true);
+    // Lists have no focus ring: with every column showing the focus, the view would frame
+    // its current row itself, also the row 0 Qt makes current on focus-in.
+    setAllColumnsShowFocus(false);
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);

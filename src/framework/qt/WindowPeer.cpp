@@ -143,16 +143,17 @@ void WindowPeer::mousePressed(QMouseEvent& event) {
 }
 
 void WindowPeer::sinkFocused() {
-    fw::Application* app = fw::Application::current();
-    if (!core_ || !app || !core_->focus()) return;
+    if (!core_ || !core_->focus()) return;
     fw::Window* window = core_;
-    intoCore([&] {
-        if (app->acceptsInput(window)) app->dispatch([&] { window->setFocus(nullptr); });
-    });
+    intoCore([&] { window->userClearFocus(); });
+    // Where the core refused, Qt's focus goes back to what the core holds.
+    if (core_ && core_->focus()) applyFocus();
 }
 
 ContentWidget::ContentWidget(WindowPeer& peer, QWidget* parent) : QWidget(parent), peer_(&peer) {
-    setFocusPolicy(Qt::ClickFocus);
+    // The sink holds Qt's focus only when code gives it: a click on the background, a label or
+    // the triangle must leave the focus where it was.
+    setFocusPolicy(Qt::NoFocus);
 }
 
 bool ContentWidget::event(QEvent* event) {
