@@ -5,27 +5,21 @@
 namespace fw {
 
 void Control::setLeft(Int32 v) {
-    left_ = v;
-    notify(Aspect::Geometry);
+    if (assignChanged(left_, v)) notify(Aspect::Geometry);
 }
 void Control::setTop(Int32 v) {
-    top_ = v;
-    notify(Aspect::Geometry);
+    if (assignChanged(top_, v)) notify(Aspect::Geometry);
 }
 void Control::setWidth(Int32 v) {
-    width_ = v;
-    notify(Aspect::Geometry);
+    if (assignChanged(width_, v)) notify(Aspect::Geometry);
 }
 void Control::setHeight(Int32 v) {
-    height_ = v;
-    notify(Aspect::Geometry);
+    if (assignChanged(height_, v)) notify(Aspect::Geometry);
 }
 void Control::setBounds(Int32 left, Int32 top, Int32 width, Int32 height) {
-    left_ = left;
-    top_ = top;
-    width_ = width;
-    height_ = height;
-    notify(Aspect::Geometry);
+    const bool changed = assignChanged(left_, left) | assignChanged(top_, top) |
+                         assignChanged(width_, width) | assignChanged(height_, height);
+    if (changed) notify(Aspect::Geometry);
 }
 
 void Control::setLocks(bool left, bool top, bool right, bool bottom) {
@@ -72,24 +66,19 @@ bool Control::active() const {
 }
 
 void Control::setTextFont(const Text& v) {
-    textFont_ = v;
-    notify(Aspect::Font);
+    if (assignChanged(textFont_, v)) notify(Aspect::Font);
 }
 void Control::setTextSize(Int32 v) {
-    textSize_ = v;
-    notify(Aspect::Font);
+    if (assignChanged(textSize_, v)) notify(Aspect::Font);
 }
 void Control::setBold(bool v) {
-    bold_ = v;
-    notify(Aspect::Font);
+    if (assignChanged(bold_, v)) notify(Aspect::Font);
 }
 void Control::setItalic(bool v) {
-    italic_ = v;
-    notify(Aspect::Font);
+    if (assignChanged(italic_, v)) notify(Aspect::Font);
 }
 void Control::setUnderline(bool v) {
-    underline_ = v;
-    notify(Aspect::Font);
+    if (assignChanged(underline_, v)) notify(Aspect::Font);
 }
 
 void Control::setFocus() {

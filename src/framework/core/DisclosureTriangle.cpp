@@ -5,8 +5,7 @@
 namespace fw {
 
 void DisclosureTriangle::setValue(bool v) {
-    value_ = v;
-    notify(Aspect::Value);
+    if (assignChanged(value_, v)) notify(Aspect::Value);
     Action.raise();
 }
 

@@ -5,13 +5,11 @@
 namespace fw {
 
 void Label::setText(const Text& text) {
-    text_ = text;
-    notify(Aspect::Text);
+    if (assignChanged(text_, text)) notify(Aspect::Text);
 }
 
 void Label::setTextColor(Color c) {
-    textColor_ = c;
-    notify(Aspect::Color);
+    if (assignChanged(textColor_, c)) notify(Aspect::Color);
 }
 
 void Label::userMouseDown(Int32 x, Int32 y, const Modifiers& modifiers) {

@@ -138,8 +138,8 @@ void ListBox::setCellAlignment(int row, int column, Alignment alignment) {
 }
 
 void ListBox::setScrollPosition(int row) {
-    scroll_ = std::clamp(row, 0, std::max(0, listCount() - 1));
-    notify(Aspect::Scroll);
+    if (assignChanged(scroll_, std::clamp(row, 0, std::max(0, listCount() - 1))))
+        notify(Aspect::Scroll);
 }
 
 void ListBox::insertRow(Row row) {
@@ -188,8 +188,10 @@ void ListBox::removeRow(int row) {
     else if (index_ > row)
         --index_;
     if (lastIndex_ >= listCount()) lastIndex_ = listCount() - 1;
-    scroll_ = std::clamp(scroll_, 0, std::max(0, listCount() - 1));
+    const bool scrolled =
+        assignChanged(scroll_, std::clamp(scroll_, 0, std::max(0, listCount() - 1)));
     if (observer()) observer()->rowsRemoved();
+    if (scrolled) notify(Aspect::Scroll);
     if (selectedGone) {
         notify(Aspect::Selection);
         Change.raise();
@@ -202,8 +204,11 @@ void ListBox::deleteAllRows() {
     const bool hadSelection = index_ >= 0;
     index_ = -1;
     lastIndex_ = -1;
-    scroll_ = 0;
+    const bool scrolled = assignChanged(scroll_, 0);
     if (observer()) observer()->reset();
+    // A hidden list's view keeps its old position unless told: shown again, it would be clamped
+    // to the new rows instead of showing the top.
+    if (scrolled) notify(Aspect::Scroll);
     if (hadSelection) {
         notify(Aspect::Selection);
         Change.raise();
@@ -264,11 +269,12 @@ int ListBox::visibleRowCount() const {
 
 void ListBox::scrollIntoView(int row) {
     const int visible = visibleRowCount();
-    if (row < scroll_)
-        scroll_ = row;
-    else if (row >= scroll_ + visible)
-        scroll_ = row - visible + 1;
-    notify(Aspect::Scroll);
+    int top = scroll_;
+    if (row < top)
+        top = row;
+    else if (row >= top + visible)
+        top = row - visible + 1;
+    if (assignChanged(scroll_, top)) notify(Aspect::Scroll);
 }
 
 void ListBox::userClickRow(int row, const Modifiers& modifiers) {

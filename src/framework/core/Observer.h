@@ -2,7 +2,8 @@
 
 namespace fw {
 
-// What changed on a core object; peers redraw the matching part.
+// What changed on a core object; peers redraw the matching part. A setter that leaves its value
+// as it was tells nobody, so a peer never redraws for nothing.
 enum class Aspect {
     Geometry,
     Visible,
@@ -35,6 +36,13 @@ public:
     virtual void reset() {}
     virtual void rowChanged(int /*row*/) {}
 };
+
+// Stores `value` in `field`; true when that changed it.
+template <class T> bool assignChanged(T& field, const T& value) {
+    if (field == value) return false;
+    field = value;
+    return true;
+}
 
 class WindowObserver {
 public:

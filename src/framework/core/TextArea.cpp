@@ -8,13 +8,16 @@
 namespace fw {
 
 void TextArea::setText(const Text& text) {
-    const bool changed = text != text_;
-    text_ = text;
-    selStart_ = 0;
-    selLength_ = 0;
-    scroll_ = 0;
+    const bool selected = assignChanged(selStart_, 0) | assignChanged(selLength_, 0);
+    const bool scrolled = assignChanged(scroll_, 0);
+    if (!assignChanged(text_, text)) {
+        // The same text: only what the user changed in it goes back to its start.
+        if (selected) notify(Aspect::Selection);
+        if (scrolled) notify(Aspect::Scroll);
+        return;
+    }
     notify(Aspect::Text);
-    if (changed) TextChange.raise();
+    TextChange.raise();
 }
 
 int TextArea::lineCount() const {
@@ -22,13 +25,12 @@ int TextArea::lineCount() const {
 }
 
 void TextArea::setScrollPosition(Int32 line) {
-    scroll_ = std::clamp(line, 0, std::max(0, lineCount() - 1));
-    notify(Aspect::Scroll);
+    if (assignChanged(scroll_, std::clamp(line, 0, std::max(0, lineCount() - 1))))
+        notify(Aspect::Scroll);
 }
 
 void TextArea::setTextColor(Color c) {
-    textColor_ = c;
-    notify(Aspect::Color);
+    if (assignChanged(textColor_, c)) notify(Aspect::Color);
 }
 
 Text TextArea::selectedText() const {

@@ -12,18 +12,17 @@ Window::~Window() {
 }
 
 void Window::setTitle(const Text& v) {
-    title_ = v;
-    notify(Aspect::Title);
+    if (assignChanged(title_, v)) notify(Aspect::Title);
 }
 
 void Window::setWidth(Int32 v) {
-    width_ = std::clamp(v, minWidth, std::max(minWidth, maxWidth));
-    notify(Aspect::Geometry);
+    if (assignChanged(width_, std::clamp(v, minWidth, std::max(minWidth, maxWidth))))
+        notify(Aspect::Geometry);
 }
 
 void Window::setHeight(Int32 v) {
-    height_ = std::clamp(v, minHeight, std::max(minHeight, maxHeight));
-    notify(Aspect::Geometry);
+    if (assignChanged(height_, std::clamp(v, minHeight, std::max(minHeight, maxHeight))))
+        notify(Aspect::Geometry);
 }
 
 void Window::setFocus(Control* control) {

@@ -65,7 +65,11 @@ ListBoxPeer::ListBoxPeer(fw::ListBox& core, QWidget* parent)
     header()->setSectionResizeMode(QHeaderView::Fixed);
     // The core lays out every column, the last one included; resizes re-apply its layout.
     header()->setStretchLastSection(false);
-    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &ListBoxPeer::userScrolled);
+    // The user moves the scroll bar with actions (wheel, drag, clicks, its keys); any other
+    // change of its value or range is Qt's own, and the view then follows the core.
+    connect(verticalScrollBar(), &QScrollBar::actionTriggered, this, &ListBoxPeer::userScrolled);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &ListBoxPeer::followCore);
+    connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, &ListBoxPeer::followCore);
     attach();
 }
 
@@ -123,7 +127,7 @@ void ListBoxPeer::applySelection() {
             selectionModel()->clear();
         }
     }
-    if (row >= 0) scrollTo(model_->index(row, 0));
+    scrollToSelection();
     viewport()->update();
 }
 
@@ -133,15 +137,47 @@ void ListBoxPeer::applyScroll() {
     // The scroll range must be current before the value is set, or it is clamped.
     executeDelayedItemsLayout();
     updateGeometries();
-    applyingScroll_ = true;
-    verticalScrollBar()->setValue(core->scrollPosition());
-    applyingScroll_ = false;
+    setScrollValue(core->scrollPosition());
 }
 
-void ListBoxPeer::userScrolled(int value) {
+void ListBoxPeer::setScrollValue(int value) {
+    const bool applying = applyingScroll_;
+    applyingScroll_ = true;
+    verticalScrollBar()->setValue(value);
+    applyingScroll_ = applying;
+}
+
+void ListBoxPeer::userScrolled(int action) {
     fw::ListBox* core = list();
-    if (!core || applyingScroll_ || !isVisible() || core->scrollPosition() == value) return;
-    intoCore([&] { core->userScrollTo(value); });
+    if (!core || action == QAbstractSlider::SliderNoAction) return;
+    // The slider holds the new position; its value follows when the signal returns.
+    reportScroll(verticalScrollBar()->sliderPosition());
+}
+
+void ListBoxPeer::reportScroll(int value) {
+    fw::ListBox* core = list();
+    if (core && core->scrollPosition() != value) intoCore([&] { core->userScrollTo(value); });
+}
+
+void ListBoxPeer::followCore() {
+    fw::ListBox* core = list();
+    if (!core || applyingScroll_) return;
+    // A clamp on a resize or show, a model reset: Qt moved the view on its own, so the view
+    // goes back to the core's row as far as its range allows.
+    if (verticalScrollBar()->value() != core->scrollPosition())
+        setScrollValue(core->scrollPosition());
+}
+
+void ListBoxPeer::scrollToSelection() {
+    fw::ListBox* core = list();
+    if (!core || core->listIndex() < 0) return;
+    // The view knows exactly which rows fit: where it scrolls to show the selection, the core
+    // learns the row at the top.
+    const bool applying = applyingScroll_;
+    applyingScroll_ = true;
+    scrollTo(model_->index(core->listIndex(), 0));
+    applyingScroll_ = applying;
+    if (isVisible()) reportScroll(verticalScrollBar()->value());
 }
 
 int ListBoxPeer::rowAt(const QPoint& at) const {
@@ -213,8 +249,7 @@ void ListBoxPeer::showEvent(QShowEvent* event) {
     QTreeView::showEvent(event);
     // Scroll positions set while hidden could not take effect on a view of unknown size.
     applyScroll();
-    if (fw::ListBox* core = list(); core && core->listIndex() >= 0)
-        scrollTo(model_->index(core->listIndex(), 0));
+    scrollToSelection();
 }
 
 } // namespace fwqt

@@ -58,7 +58,11 @@ private:
     void applyColumnWidths();
     void applySelection();
     void applyScroll();
-    void userScrolled(int value);
+    void setScrollValue(int value);
+    void userScrolled(int action);
+    void reportScroll(int value);
+    void followCore();
+    void scrollToSelection();
 
     bool applyingScroll_ = false;
 };
