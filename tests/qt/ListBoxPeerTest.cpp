@@ -2,8 +2,10 @@
 
 #include <QAbstractItemModel>
 #include <QItemSelectionModel>
+#include <QScrollBar>
 #include <QTest>
 #include <QTreeView>
+#include <QWheelEvent>
 
 using namespace qttest;
 
@@ -113,6 +115,40 @@ TEST_F(ListBoxPeerTest, KeysGoThroughTheCoresRoutingNotQtsOwn) {
 
     EXPECT_EQ(log, (Log{"ListKey \x1f", "Change 0", "ListKey b", "WindowKey b", "ListKey \x1d",
                         "Expand 0", "ListKey \t"}));
+}
+
+// The user's scrolling reaches the core; the core's position reaches the view, also while it is
+// hidden; a position Qt changes on its own (a clamp when the view grows) never reaches the core,
+// and the view comes back to the core's row when it can.
+TEST_F(ListBoxPeerTest, ScrollPositionsAreMirroredBothWays) {
+    fw::ListBox& core = *window->list;
+    for (int i = 0; i < 40; ++i)
+        core.addRow("row " + std::to_string(i));
+    QCoreApplication::processEvents();
+    QScrollBar& bar = *view().verticalScrollBar();
+
+    QWheelEvent wheel(QPointF(20, 20), view().viewport()->mapToGlobal(QPointF(20, 20)), {},
+                      QPoint(0, -120), Qt::NoButton, {}, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(view().viewport(), &wheel);
+    EXPECT_GT(bar.value(), 0);
+    EXPECT_EQ(core.scrollPosition(), bar.value());
+    bar.triggerAction(QAbstractSlider::SliderPageStepAdd);
+    EXPECT_EQ(core.scrollPosition(), bar.value());
+
+    core.setScrollPosition(25);
+    EXPECT_EQ(bar.value(), 25);
+    core.setVisible(false);
+    core.setScrollPosition(4);
+    EXPECT_EQ(bar.value(), 4);
+    core.setScrollPosition(25);
+    core.setVisible(true);
+    EXPECT_EQ(bar.value(), 25);
+
+    core.setHeight(core.height() + 300);
+    EXPECT_LT(bar.value(), 25);
+    EXPECT_EQ(core.scrollPosition(), 25);
+    core.setHeight(core.height() - 300);
+    EXPECT_EQ(bar.value(), 25);
 }
 
 TEST_F(ListBoxPeerTest, CellTextIsDrawnInTheColourCellTextPaintLeaves) {
