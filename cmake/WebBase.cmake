@@ -1,10 +1,20 @@
 # The web base must reach a compiler definition and a Ninja or Make command line intact: an
 # absolute http or https address with a host of letters, digits, hyphens and dots (no label
 # starting or ending with a hyphen), an optional port 1-65535, an optional path of letters,
-# digits, "-._~", "/" and %XX escapes, no empty path segment and no trailing "/".
+# digits, "-._~", "/" and %XX escapes, no empty path segment and no trailing "/"; at most
+# 2000 characters in all.
+
+# CMake's pattern matcher recurses once per repeated part: on a value of some 30,000 characters it
+# overflows the stack and the configure step dies. Longer values are refused unread.
+set(KORVEX_WEB_BASE_MAX_LENGTH 2000)
 
 # Sets `out` to TRUE when `value` is such an address, FALSE otherwise.
 function(korvex_web_base_valid value out)
+  string(LENGTH "${value}" length)
+  if(length GREATER KORVEX_WEB_BASE_MAX_LENGTH)
+    set(${out} FALSE PARENT_SCOPE)
+    return()
+  endif()
   set(label "[A-Za-z0-9]([A-Za-z0-9-]*[A-Za-z0-9])?")
   set(segment "([A-Za-z0-9._~-]|%[0-9A-Fa-f][0-9A-Fa-f])+")
   set(ok FALSE)
@@ -26,6 +36,7 @@ function(korvex_check_web_base value)
     message(FATAL_ERROR
       "KORVEX_WEB_BASE must be an absolute http or https address: a host of letters, digits, "
       "hyphens and dots, an optional port 1-65535 and an optional path of letters, digits, "
-      "\"-._~\", \"/\" and %XX escapes, without a trailing \"/\" (got \"${value}\")")
+      "\"-._~\", \"/\" and %XX escapes, without a trailing \"/\", at most "
+      "${KORVEX_WEB_BASE_MAX_LENGTH} characters (got \"${value}\")")
   endif()
 endfunction()

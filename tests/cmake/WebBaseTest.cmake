@@ -7,8 +7,21 @@ cmake_minimum_required(VERSION 3.22)
 include("${SOURCE_DIR}/cmake/WebBase.cmake")
 set(failures "")
 
+# A valid base of `length` characters: a path of one long segment.
+function(long_base length out)
+  math(EXPR fill "${length} - 10")
+  string(REPEAT "a" ${fill} path)
+  set(${out} "https://x/${path}" PARENT_SCOPE)
+endfunction()
+long_base(${KORVEX_WEB_BASE_MAX_LENGTH} at_limit)
+math(EXPR over "${KORVEX_WEB_BASE_MAX_LENGTH} + 1")
+long_base(${over} over_limit)
+# Long enough to overflow the stack of CMake's pattern matcher if it were matched.
+long_base(40000 huge)
+
 # "<semicolon>" stands for ";", which would split the table.
 set(good
+  "${at_limit}"
   "https://korvex.example"
   "http://localhost"
   "https://docs.example.org"
@@ -57,7 +70,9 @@ set(bad
   "https://user@x"
   "https://x?q=1"
   "https://x/a#f"
-  "https://[::1]")
+  "https://[::1]"
+  "${over_limit}"
+  "${huge}")
 
 foreach(kind good bad)
   set(expected FALSE)
@@ -88,17 +103,19 @@ function(configure base dir)
   set(output "${out}${err}" PARENT_SCOPE)
 endfunction()
 
-configure("<default>" "${WORK_DIR}/case")
-if(NOT status EQUAL 0)
-  string(APPEND failures "default refused:\n${output}\n")
-endif()
-foreach(base "https://x/$(id)" "https://x/a<semicolon>b" "https://x:99999999")
+foreach(base "<default>" "${at_limit}")
+  configure("${base}" "${WORK_DIR}/case")
+  if(NOT status EQUAL 0)
+    string(APPEND failures "configure refused \"${base}\":\n${output}\n")
+  endif()
+endforeach()
+foreach(base "https://x/$(id)" "https://x/a<semicolon>b" "https://x:99999999" "${huge}")
   string(REPLACE "<semicolon>" ";" base "${base}")
   configure("${base}" "${WORK_DIR}/case")
   string(FIND "${output}" "KORVEX_WEB_BASE must be an absolute http or https address" at)
-  string(FIND "${output}" "(got \"${base}\")" echoed)
+  string(FIND "${output}" "\"${base}\")" echoed)
   if(status EQUAL 0 OR at EQUAL -1 OR echoed EQUAL -1)
-    string(APPEND failures "configure accepted \"${base}\":\n${output}\n")
+    string(APPEND failures "configure did not refuse \"${base}\" (${status}):\n${output}\n")
   endif()
 endforeach()
 

@@ -110,7 +110,15 @@ TEST(ViewScenario, ModifierListsHaveNoEmptyName) {
     EXPECT_EQ(run.status, 0) << run.errors;
 }
 
-TEST(ViewScenario, ErrorLinesWriteControlBytesAsHex) {
+TEST(ViewScenario, ErrorLinesEscapeAndCutWhatTheyQuote) {
+    using namespace std::string_literals;
+    const std::string a80(80, 'a');
+    std::string e81, esc100;
+    for (int i = 0; i < 81; ++i)
+        e81 += "\xc3\xa9";
+    const std::string e80 = e81.substr(2);
+    for (int i = 0; i < 80; ++i)
+        esc100 += "\\x1B";
     const struct {
         std::string line;
         std::string error;
@@ -119,10 +127,34 @@ TEST(ViewScenario, ErrorLinesWriteControlBytesAsHex) {
         {"\x1b[2J\x1b[H", "error: 1: unknown command: \\x1B[2J\\x1B[H\n"},
         {"key a shift+\x7f", "error: 1: unknown modifier: \\x7F\n"},
         {"focus \x01\x1f~", "error: 1: no control named \\x01\\x1F~\n"},
-        {"focus caf\xc3\xa9", "error: 1: no control named caf\xc3\xa9\n"},
+        {"focus caf\xc3\xa9\xe2\x86\x92\xf0\x9f\x99\x82",
+         "error: 1: no control named caf\xc3\xa9\xe2\x86\x92\xf0\x9f\x99\x82\n"},
+        // A NUL does not end the message.
+        {"bogus\0tail"s, "error: 1: unknown command: bogus\\x00tail\n"},
+        {"menu \0"s, "error: 1: no menu item named \\x00\n"},
+        // C1 controls, CSI first; the character after them stays.
+        {"focus \xc2\x9bm\xc2\x80\xc2\x9f\xc2\xa0",
+         "error: 1: no control named \\xC2\\x9Bm\\xC2\\x80\\xC2\\x9F\xc2\xa0\n"},
+        // Bidirectional embeddings, overrides and isolates; their neighbours stay.
+        {"focus \xe2\x80\xa2\xe2\x80\xaa\xe2\x80\xae\xe2\x80\xaf",
+         "error: 1: no control named \xe2\x80\xa2\\xE2\\x80\\xAA\\xE2\\x80\\xAE\xe2\x80\xaf\n"},
+        {"focus \xe2\x81\xa5\xe2\x81\xa6\xe2\x81\xa9\xe2\x81\xaa",
+         "error: 1: no control named \xe2\x81\xa5\\xE2\\x81\\xA6\\xE2\\x81\\xA9\xe2\x81\xaa\n"},
+        // Not UTF-8: stray continuation, invalid lead, overlong, surrogate, past U+10FFFF, cut.
+        {"focus a\x80\xff\xc0\xaf\xed\xa0\x80\xf4\x90\x80\x80\xe2\x86",
+         "error: 1: no control named "
+         "a\\x80\\xFF\\xC0\\xAF\\xED\\xA0\\x80\\xF4\\x90\\x80\\x80\\xE2\\x86\n"},
+        // Words past 80 characters are cut, counting characters, not bytes.
+        {"focus " + a80, "error: 1: no control named " + a80 + "\n"},
+        {"focus " + a80 + "a", "error: 1: no control named " + a80 + "\u2026(81 bytes)\n"},
+        {std::string(1 << 20, 'a'),
+         "error: 1: unknown command: " + a80 + "\u2026(1048576 bytes)\n"},
+        {"focus " + e81, "error: 1: no control named " + e80 + "\u2026(162 bytes)\n"},
+        {"ticks " + std::string(100, '\x1b'),
+         "error: 1: not a number: " + esc100 + "\u2026(100 bytes)\n"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.error);
+        SCOPED_TRACE(c.error.substr(0, 200));
         const Outcome run = play({c.line});
         EXPECT_EQ(run.status, 2);
         EXPECT_EQ(run.errors, c.error);

@@ -193,7 +193,7 @@ void Session::validate() const {
         auto needControl = [&](const std::string& name, auto* kind, const char* what) {
             using Kind = std::remove_pointer_t<decltype(kind)>;
             if (!w || !dynamic_cast<Kind*>(w->control(name)))
-                throw ScriptError(c.line, std::string("no ") + what + " named " + name);
+                throw ScriptError(c.line, std::string("no ") + what + " named " + echoWord(name));
         };
         if (v == "click" || v == "dblclick" || v == "disclose")
             needControl(c.args[0], static_cast<fw::ListBox*>(nullptr), "list");
@@ -204,7 +204,7 @@ void Session::validate() const {
         else if (v == "focus" || v == "press")
             needControl(c.args[0], static_cast<fw::Control*>(nullptr), "control");
         else if (v == "menu" && !(app && app->menuBar() && app->menuBar()->findItem(c.args[0])))
-            throw ScriptError(c.line, "no menu item named " + c.args[0]);
+            throw ScriptError(c.line, "no menu item named " + echoWord(c.args[0]));
     }
 }
 
@@ -233,8 +233,9 @@ int runScenario(const std::vector<std::string>& lines, std::ostream& out, std::o
         shutDown();
         return Session(std::move(commands), out).run();
     } catch (const ScriptError& e) {
-        // The reason may quote the script: its control bytes must not reach a terminal raw.
-        err << "error: " << e.line() << ": " << escapeControls(e.what()) << '\n';
+        // The reason may quote the script: its control characters and stray bytes must not reach a
+        // terminal raw.
+        err << "error: " << e.line() << ": " << terminalSafe(e.reason()) << '\n';
         return 2;
     }
 }

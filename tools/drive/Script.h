@@ -22,11 +22,15 @@ struct Command {
 
 class ScriptError : public std::runtime_error {
 public:
-    ScriptError(int line, const std::string& reason) : std::runtime_error(reason), line_(line) {}
+    ScriptError(int line, const std::string& reason)
+        : std::runtime_error(reason), line_(line), reason_(reason) {}
     int line() const { return line_; }
+    // The whole reason: what() ends at the first NUL byte, and a quoted word may hold one.
+    const std::string& reason() const { return reason_; }
 
 private:
     int line_;
+    std::string reason_;
 };
 
 // Parses a whole scenario; names are checked later against the running program.
@@ -37,7 +41,14 @@ fw::Text decodeKeyText(const std::string& word, int line);
 // Names joined by "+"; every name must be one of the modifiers.
 fw::Modifiers parseModifiers(const std::string& word, int line);
 
-// `text` with its control bytes and DEL written as "\xNN", fit to echo to a terminal.
-std::string escapeControls(const std::string& text);
+// `word` as an error line quotes it: whole up to 80 characters, otherwise its first 80
+// characters, "…" and its length in bytes, as in "abc…(1048576 bytes)". A character is a UTF-8
+// sequence, or a byte that starts none.
+std::string echoWord(const std::string& word);
+
+// `text` fit to echo to a terminal: the bytes of every control character (C0, DEL, C1 and the
+// bidirectional embeddings, overrides and isolates) and every byte that is not part of valid
+// UTF-8 are written as "\xNN" (hex, upper case), one escape per byte; other text stays as is.
+std::string terminalSafe(const std::string& text);
 
 } // namespace drive
