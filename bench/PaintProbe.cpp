@@ -29,17 +29,17 @@ bool PaintProbe::eventFilter(QObject* watched, QEvent* event) {
     if (painting_) {
         if (type == QEvent::Paint && watched->isWidgetType() &&
             static_cast<QWidget*>(watched)->window() == painting_)
-            sawPaint_ = true;
+            widgets_.push_back(static_cast<QWidget*>(watched));
         return false;
     }
     if (type != QEvent::Expose && type != QEvent::UpdateRequest) return false;
     QWidget* window = windowOf(watched);
     if (!window || !watch_(*window)) return false;
     painting_ = window;
-    sawPaint_ = false;
+    widgets_.clear();
     // QObject::event is public; this is the handling Qt would run next.
     watched->event(event);
     painting_ = nullptr;
-    if (sawPaint_) painted_();
+    if (!widgets_.empty()) painted_();
     return true;
 }

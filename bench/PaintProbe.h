@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <functional>
+#include <vector>
 
 class QWidget;
 
@@ -15,6 +16,9 @@ public:
     // `watch` picks the window to watch among the top-level widgets; `painted` runs after each
     // paint of it.
     PaintProbe(std::function<bool(const QWidget&)> watch, std::function<void()> painted);
+
+    // The widgets that received a Paint event in the last paint of the window, in order.
+    const std::vector<const QWidget*>& paintedWidgets() const { return widgets_; }
     ~PaintProbe() override;
 
 protected:
@@ -26,5 +30,5 @@ private:
     std::function<bool(const QWidget&)> watch_;
     std::function<void()> painted_;
     QWidget* painting_ = nullptr;
-    bool sawPaint_ = false;
+    std::vector<const QWidget*> widgets_;
 };
