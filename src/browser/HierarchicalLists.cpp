@@ -15,12 +15,12 @@ void expandFolder(fw::ListBox& list, int row, zqTriangle& triangle) {
     triangle.setValue(true);
 }
 
-void collapseFolder(fw::ListBox& list, int row, int folderCount, zqTriangle& triangle) {
+void collapseFolder(fw::ListBox& list, int row, const ViewParts& view, zqTriangle& triangle) {
     const int n = fw::CountFields(list.cell(row, 1), ",");
     for (int i = row + n; i >= row + 1; --i)
         list.removeRow(i);
     triangle.doRunActionEvent = false;
-    triangle.setValue(list.listCount() > folderCount);
+    triangle.setValue(view.anyFolderOpen(list));
 }
 
 void toggleSelectedFolder(fw::ListBox& list) {
@@ -38,7 +38,7 @@ void wnReference::lsFunctionsByGroup_ExpandRow(int row) {
     expandFolder(need<fw::ListBox>("lsFunctionsByGroup"), row, need<zqTriangle>("btOpenCloseAll"));
 }
 void wnReference::lsFunctionsByGroup_CollapseRow(int row) {
-    collapseFolder(need<fw::ListBox>("lsFunctionsByGroup"), row, groupFolderCount,
+    collapseFolder(need<fw::ListBox>("lsFunctionsByGroup"), row, partsOf(View::ByGroup),
                    need<zqTriangle>("btOpenCloseAll"));
 }
 void wnReference::lsFunctionsByGroup_DoubleClick() {
@@ -49,7 +49,7 @@ void wnReference::lsConstants_ExpandRow(int row) {
     expandFolder(need<fw::ListBox>("lsConstants"), row, need<zqTriangle>("btOpenCloseAll"));
 }
 void wnReference::lsConstants_CollapseRow(int row) {
-    collapseFolder(need<fw::ListBox>("lsConstants"), row, constantFolderCount,
+    collapseFolder(need<fw::ListBox>("lsConstants"), row, partsOf(View::Constants),
                    need<zqTriangle>("btOpenCloseAll"));
 }
 void wnReference::lsConstants_DoubleClick() {
@@ -60,7 +60,7 @@ void wnReference::lsFormats_ExpandRow(int row) {
     expandFolder(need<fw::ListBox>("lsFormats"), row, need<zqTriangle>("btOpenCloseAll"));
 }
 void wnReference::lsFormats_CollapseRow(int row) {
-    collapseFolder(need<fw::ListBox>("lsFormats"), row, formatFolderCount,
+    collapseFolder(need<fw::ListBox>("lsFormats"), row, partsOf(View::Formats),
                    need<zqTriangle>("btOpenCloseAll"));
 }
 void wnReference::lsFormats_DoubleClick() {

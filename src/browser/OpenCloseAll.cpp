@@ -1,6 +1,7 @@
 #include "wnReference.h"
 
 #include "PopupMenu.h"
+#include "Views.h"
 #include "zqTriangle.h"
 
 void wnReference::btOpenCloseAll_Open() {
@@ -12,30 +13,14 @@ void wnReference::btOpenCloseAll_Open() {
 void wnReference::btOpenCloseAll_Action() {
     auto& triangle = need<zqTriangle>("btOpenCloseAll");
     if (triangle.doRunActionEvent) {
-        const char* listName = nullptr;
-        void (wnReference::*rebuild)() = nullptr;
-        switch (need<fw::PopupMenu>("ppDispatcher").listIndex()) {
-        case 0:
-            listName = "lsFunctionsByGroup";
-            rebuild = &wnReference::setUpFunctionsByGroupList;
-            break;
-        case 3:
-            listName = "lsConstants";
-            rebuild = &wnReference::setUpConstantList;
-            break;
-        case 4:
-            listName = "lsFormats";
-            rebuild = &wnReference::setUpFormatList;
-            break;
-        default:
-            break;
-        }
-        if (listName) {
-            auto& list = need<fw::ListBox>(listName);
+        const browser::ViewParts* view =
+            browser::viewAtRow(need<fw::PopupMenu>("ppDispatcher").listIndex());
+        if (view && view->hierarchical()) {
+            auto& list = need<fw::ListBox>(view->list);
             // Hiding the list takes its focus; the user did not ask for that, so it comes back.
             const bool hadFocus = list.hasFocus();
             list.setVisible(false);
-            (this->*rebuild)();
+            (this->*view->rebuild)();
             if (triangle.value()) {
                 const int count = list.listCount();
                 for (int i = count - 1; i >= 0; --i)

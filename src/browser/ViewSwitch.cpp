@@ -1,13 +1,14 @@
 #include "wnReference.h"
 
-#include "HierarchicalLists.h"
 #include "Label.h"
 #include "PopupMenu.h"
 #include "TextArea.h"
+#include "Views.h"
+#include "zqTriangle.h"
+
+using browser::View;
 
 namespace {
-
-enum View { ByGroup = 0, ByName = 1, Constants = 3, Formats = 4, Notes = 5 };
 
 // The function the function fields show: the signature pane's text up to its first "(".
 fw::Text shownFunction(const fw::TextArea& header) {
@@ -19,54 +20,52 @@ fw::Text shownFunction(const fw::TextArea& header) {
 } // namespace
 
 void wnReference::ppDispatcher_Change() {
-    const int view = need<fw::PopupMenu>("ppDispatcher").listIndex();
-    if (view != ByGroup && view != ByName && view != Constants && view != Formats && view != Notes)
-        return;
+    const browser::ViewParts* parts =
+        browser::viewAtRow(need<fw::PopupMenu>("ppDispatcher").listIndex());
+    if (!parts) return;
+    const View view = parts->view;
 
     // 1. Carry the selected function over between the two function views. Coming from another
     // view, the function list selects the function the fields show, so the two agree.
     const bool fromFunctionView = need<fw::ListBox>("lsFunctionsByGroup").visible() ||
                                   need<fw::ListBox>("lsFunctionsByName").visible();
-    if (view == ByGroup) functionsByGroupSelect();
-    if (view == ByName) functionsByNameSelect();
-    if ((view == ByGroup || view == ByName) && !fromFunctionView)
-        selectShownFunction(
-            need<fw::ListBox>(view == ByGroup ? "lsFunctionsByGroup" : "lsFunctionsByName"));
+    const bool functionView = view == View::ByGroup || view == View::ByName;
+    if (view == View::ByGroup) functionsByGroupSelect();
+    if (view == View::ByName) functionsByNameSelect();
+    if (functionView && !fromFunctionView) selectShownFunction(need<fw::ListBox>(parts->list));
 
     // 2. Show the view's list and panes, hide the others.
-    showHideFunctionsByGroupList(view == ByGroup);
-    showHideFunctionsByNameList(view == ByName);
-    showHideFunctionFields(view == ByGroup || view == ByName || view == Constants);
-    showHideConstantList(view == Constants);
-    showHideFormatList(view == Formats);
-    showHideFormatFields(view == Formats);
-    showHideNoteList(view == Notes);
-    showHideNoteFields(view == Notes);
+    showHideFunctionsByGroupList(view == View::ByGroup);
+    showHideFunctionsByNameList(view == View::ByName);
+    showHideFunctionFields(functionView || view == View::Constants);
+    showHideConstantList(view == View::Constants);
+    showHideFormatList(view == View::Formats);
+    showHideFormatFields(view == View::Formats);
+    showHideNoteList(view == View::Notes);
+    showHideNoteFields(view == View::Notes);
 
     // 3. The view's list takes the keyboard focus.
-    static const char* const lists[] = {"lsFunctionsByGroup", "lsFunctionsByName", "",
-                                        "lsConstants",        "lsFormats",         "lsNotes"};
-    need<fw::ListBox>(lists[view]).setFocus();
+    need<fw::ListBox>(parts->list).setFocus();
 
     // 4. and 5. The web link for what the view shows.
     auto& link = need<fw::Label>("stWebLink");
     switch (view) {
-    case ByGroup:
-    case ByName: {
+    case View::ByGroup:
+    case View::ByName: {
         const auto& header = need<fw::TextArea>("txFunctionHeader");
         link.setVisible(!header.text().empty());
         if (link.visible()) setUpWebLinkForFunction(shownFunction(header));
         break;
     }
-    case Constants:
+    case View::Constants:
         link.setVisible(false);
         break;
-    case Formats:
+    case View::Formats:
         link.setVisible(!need<fw::TextArea>("txFormats").text().empty());
         if (link.visible())
             setUpFormatsWebLink(selectedFormatGroup(), need<fw::ListBox>("lsFormats").text());
         break;
-    case Notes:
+    case View::Notes:
         link.setVisible(!need<fw::TextArea>("txNotes").text().empty());
         if (link.visible()) setUpNotesWebLink(need<fw::ListBox>("lsNotes").text());
         break;
@@ -74,17 +73,13 @@ void wnReference::ppDispatcher_Change() {
 
     // 6. to 8. The triangle shows whether a folder of the view's list is open.
     auto& triangle = need<zqTriangle>("btOpenCloseAll");
-    const bool hierarchical = view == ByGroup || view == Constants || view == Formats;
-    triangle.setEnabled(hierarchical);
-    if (!hierarchical) {
+    triangle.setEnabled(parts->hierarchical());
+    if (!parts->hierarchical()) {
         triangle.setValue(false);
         return;
     }
-    const int folders = view == ByGroup     ? browser::groupFolderCount
-                        : view == Constants ? browser::constantFolderCount
-                                            : browser::formatFolderCount;
     triangle.doRunActionEvent = false;
-    triangle.setValue(need<fw::ListBox>(lists[view]).listCount() > folders);
+    triangle.setValue(parts->anyFolderOpen(need<fw::ListBox>(parts->list)));
 }
 
 void wnReference::functionsByNameSelect() {

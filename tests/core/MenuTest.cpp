@@ -1,6 +1,7 @@
 #include "CoreFixture.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 using namespace fw;
 using namespace coretest;
@@ -102,6 +103,26 @@ TEST_F(MenuTest, ThePassRunsAfterEveryEvent) {
     w->need<ListBox>("ls").userClickRow(-1);
     EXPECT_FALSE(enabled("EditCopy"));
     EXPECT_TRUE(enabled("HelpAbout"));
+}
+
+// Before the window system matches a key against the shortcuts, the menus are made current:
+// one guarded pass, and none once the program quits.
+TEST_F(MenuTest, APendingShortcutRunsOnePassUntilTheProgramQuits) {
+    app.menuBar()->findItem("EditMenu")->enabled = true;
+    log.clear();
+    app.userShortcutPending();
+    EXPECT_EQ(log, (Texts{"app pass", "window pass"}));
+    EXPECT_FALSE(enabled("EditMenu"));
+
+    w->EnableMenuItems.bind([] { throw std::runtime_error("no menu"); });
+    app.userShortcutPending();
+    EXPECT_EQ(errors, (std::vector<Text>{"Unhandled exception: no menu"}));
+    EXPECT_TRUE(app.quitRequested());
+
+    log.clear();
+    app.userShortcutPending();
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(errors.size(), 1u);
 }
 
 TEST_F(MenuTest, ShortcutsNeedCommandWithoutShiftOrOption) {

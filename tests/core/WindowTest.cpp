@@ -299,6 +299,43 @@ TEST_F(TwoWindowTest, AModalWindowBlocksInputToTheOthers) {
     EXPECT_EQ(log, (Texts{"activate main", "key x"}));
 }
 
+// Input that finds no application (a late event at shut-down) is dropped as any input the
+// program cannot take now: quietly, for a window and a control alike.
+TEST_F(TwoWindowTest, WithoutAnApplicationInputIsDroppedQuietly) {
+    auto& main = make("main");
+    ListBox& ls = main.need<ListBox>("ls");
+    ls.addRow("r");
+    main.KeyDown.bind([this](const Text& k) {
+        log.push_back("key " + k);
+        return false;
+    });
+    main.Resizing.bind(note("resizing"));
+    log.clear();
+    const std::function<void()> inputs[] = {
+        [&] { main.userKey(key("x")); },
+        [&] { main.userMouseDown(1, 1); },
+        [&] { main.userResize(300, 300); },
+        [&] { main.userActivate(); },
+        [&] { main.userDeactivate(); },
+        [&] { main.userClose(); },
+        [&] { main.userClearFocus(); },
+        [&] { ls.userClickRow(0); },
+        [&] { main.need<TextArea>("tx").userFocus(); },
+        [&] { main.need<Label>("st").userMouseDown(1, 1); },
+        [&] { main.need<DisclosureTriangle>("bt").userClick(); },
+    };
+    Application::unregister();
+    for (const auto& input : inputs)
+        EXPECT_NO_THROW(input());
+    app.registerApplication();
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(ls.listIndex(), -1);
+    EXPECT_EQ(main.focus(), nullptr);
+    EXPECT_FALSE(main.need<DisclosureTriangle>("bt").value());
+    EXPECT_TRUE(main.isOpen());
+    EXPECT_TRUE(main.isActive());
+}
+
 TEST_F(TwoWindowTest, AModalWindowDoesNotKeepTheOthersFromFollowingTheirSize) {
     auto& main = make("main");
     main.Resizing.bind(note("resizing"));

@@ -1,4 +1,5 @@
 #include "QtProgram.h"
+#include "Views.h"
 
 #include <functional>
 
@@ -6,7 +7,7 @@ using guitest::QtProgramTest;
 
 namespace {
 
-enum { ByGroup = 0, ByName = 1, Constants = 3, Formats = 4, Notes = 5 };
+using browser::View;
 
 class Focus : public QtProgramTest {
 protected:
@@ -41,9 +42,9 @@ TEST_F(Focus, AClickOnWhatCannotTakeTheFocusLeavesItWhereItWas) {
         {"label", [this] { click(widget<QLabel>("stFunctionHeader")); }},
         {"triangle", [this] { click(triangleButton()); }},
     };
-    for (const int v : {ByGroup, ByName}) {
-        const std::string name = v == ByGroup ? "lsFunctionsByGroup" : "lsFunctionsByName";
-        if (v == ByName) pickView(ByName);
+    for (const View v : {View::ByGroup, View::ByName}) {
+        const std::string name = v == View::ByGroup ? "lsFunctionsByGroup" : "lsFunctionsByName";
+        if (v == View::ByName) pickView(View::ByName);
         click(*view(name).viewport(), rowText(view(name), 2));
         ASSERT_EQ(list(name).listIndex(), 2);
         for (const auto& t : targets) {
@@ -62,11 +63,11 @@ TEST_F(Focus, AClickOnWhatCannotTakeTheFocusLeavesItWhereItWas) {
 // Open-all and close-all rebuild the list out of sight; the list that had the focus has it
 // again, and Down selects its first row. A pane that had the focus keeps it.
 TEST_F(Focus, OpenAndCloseAllKeepTheFocus) {
-    for (const int v : {ByGroup, Constants, Formats}) {
-        const std::string name = v == ByGroup     ? "lsFunctionsByGroup"
-                                 : v == Constants ? "lsConstants"
-                                                  : "lsFormats";
-        if (v != ByGroup) pickView(v);
+    for (const View v : {View::ByGroup, View::Constants, View::Formats}) {
+        const std::string name = v == View::ByGroup     ? "lsFunctionsByGroup"
+                                 : v == View::Constants ? "lsConstants"
+                                                        : "lsFormats";
+        if (v != View::ByGroup) pickView(v);
         click(*view(name).viewport(), rowText(view(name), 0));
         for (int round = 0; round < 2; ++round) {
             SCOPED_TRACE(name + (round == 0 ? ", first click" : ", second click"));
@@ -92,13 +93,15 @@ TEST_F(Focus, OpenAndCloseAllKeepTheFocus) {
 // without the focus. Qt makes row 0 current when a list with nothing selected takes the focus.
 TEST_F(Focus, AFocusedListDrawsNoFrameOnARow) {
     const struct {
-        int view;
+        View view;
         const char* list;
         int selected; // -1: nothing selected, row 0 looked at
-    } cases[] = {{Constants, "lsConstants", -1}, {Notes, "lsNotes", -1}, {Notes, "lsNotes", 1}};
+    } cases[] = {{View::Constants, "lsConstants", -1},
+                 {View::Notes, "lsNotes", -1},
+                 {View::Notes, "lsNotes", 1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.list) + " row " + std::to_string(c.selected));
-        if (selector().currentIndex() != c.view) pickView(c.view);
+        if (selector().currentIndex() != browser::selectorRow(c.view)) pickView(c.view);
         if (c.selected >= 0) click(*view(c.list).viewport(), rowText(view(c.list), c.selected));
         ASSERT_EQ(list(c.list).listIndex(), c.selected);
         expectFocusOn(c.list);

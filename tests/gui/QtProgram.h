@@ -12,6 +12,7 @@
 #include "SignatureTable.h"
 #include "Startup.h"
 #include "TextArea.h"
+#include "Views.h"
 #include "WindowPeer.h"
 #include "wnReference.h"
 
@@ -233,6 +234,7 @@ protected:
         click(*list->viewport(), list->visualRect(list->model()->index(row, 0)).center());
         ASSERT_FALSE(list->window()->isVisible());
     }
+    void pickView(browser::View view) { pickView(browser::selectorRow(view)); }
 
     fw::Int32 ticks = 1000;
     int status = -1;

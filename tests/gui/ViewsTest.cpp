@@ -1,3 +1,4 @@
+#include "Views.h"
 #include "PopupMenu.h"
 #include "QtProgram.h"
 #include "zqTriangle.h"
@@ -8,7 +9,7 @@ using guitest::QtProgramTest;
 
 namespace {
 
-enum { ByGroup = 0, ByName = 1, Constants = 3 };
+using browser::View;
 
 class Views : public QtProgramTest {
 protected:
@@ -69,10 +70,10 @@ TEST_F(Views, TheSelectorSwitchesViewsAndTheCarryOverRunsTheRoadOnce) {
     ASSERT_EQ(list("lsFunctionsByGroup").text(), "AddArc");
     resetCounts();
 
-    pickView(ByName);
+    pickView(View::ByName);
     EXPECT_EQ(switches, 1);
     EXPECT_EQ(roads, std::vector<std::string>{"name AddArc"});
-    EXPECT_EQ(selector().currentIndex(), ByName);
+    EXPECT_EQ(selector().currentIndex(), browser::selectorRow(View::ByName));
     EXPECT_EQ(selector().currentText(), "Functions by Name");
     EXPECT_TRUE(names().isVisible());
     EXPECT_FALSE(groups().isVisible());
@@ -88,7 +89,7 @@ TEST_F(Views, TheSelectorSwitchesViewsAndTheCarryOverRunsTheRoadOnce) {
     press(Qt::Key_End);
     ASSERT_EQ(list("lsFunctionsByName").text(), "VectorPlotOptions");
     resetCounts();
-    pickView(ByGroup);
+    pickView(View::ByGroup);
     EXPECT_EQ(switches, 1);
     EXPECT_EQ(roads, std::vector<std::string>{"group VectorPlotOptions"});
     EXPECT_EQ(selector().currentText(), "Functions by Group");
@@ -107,7 +108,7 @@ TEST_F(Views, TheSelectorSwitchesViewsAndTheCarryOverRunsTheRoadOnce) {
     // The constants view keeps the function shown and hides the link; back from it nothing is
     // carried over, and the link comes back.
     resetCounts();
-    pickView(Constants);
+    pickView(View::Constants);
     EXPECT_EQ(selector().currentText(), "Constants");
     EXPECT_TRUE(view("lsConstants").isVisible());
     EXPECT_FALSE(groups().isVisible());
@@ -117,7 +118,7 @@ TEST_F(Views, TheSelectorSwitchesViewsAndTheCarryOverRunsTheRoadOnce) {
     EXPECT_EQ(window().focus(), &list("lsConstants"));
     expectFocusMirrored();
     EXPECT_EQ(triangleButton().arrowType(), Qt::RightArrow);
-    pickView(ByGroup);
+    pickView(View::ByGroup);
     EXPECT_EQ(switches, 2);
     EXPECT_TRUE(roads.empty());
     expectListMirrored("lsFunctionsByGroup");
@@ -125,7 +126,7 @@ TEST_F(Views, TheSelectorSwitchesViewsAndTheCarryOverRunsTheRoadOnce) {
 }
 
 TEST_F(Views, TypingInTheNameListSelectsTheFirstNameFromThePrefix) {
-    pickView(ByName);
+    pickView(View::ByName);
     ASSERT_EQ(QApplication::focusWidget(), &names());
     const struct {
         const char* keys;
@@ -194,11 +195,11 @@ TEST_F(Views, TheTriangleOpensAndClosesEveryFolderOfTheListShown) {
 
     // In the name list's view the triangle is disabled; in the constants view it acts on the
     // constants.
-    pickView(ByName);
+    pickView(View::ByName);
     click(triangleButton());
     EXPECT_EQ(triangleButton().arrowType(), Qt::RightArrow);
     EXPECT_EQ(core.listCount(), 188);
-    pickView(Constants);
+    pickView(View::Constants);
     fw::ListBox& constants = list("lsConstants");
     const int folders = constants.listCount();
     click(triangleButton());

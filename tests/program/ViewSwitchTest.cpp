@@ -2,6 +2,7 @@
 #include "PageName.h"
 #include "ProgramFixture.h"
 #include "SignatureTable.h"
+#include "Views.h"
 
 #include <sstream>
 
@@ -9,10 +10,19 @@ using testsupport::ProgramTest;
 
 namespace {
 
-enum { ByGroup = 0, ByName = 1, Separator = 2, Constants = 3, Formats = 4, Notes = 5 };
+using browser::View;
 
-const char* const viewLists[] = {"lsFunctionsByGroup", "lsFunctionsByName", "",
-                                 "lsConstants",        "lsFormats",         "lsNotes"};
+const std::pair<View, const char*> viewLists[] = {{View::ByGroup, "lsFunctionsByGroup"},
+                                                  {View::ByName, "lsFunctionsByName"},
+                                                  {View::Constants, "lsConstants"},
+                                                  {View::Formats, "lsFormats"},
+                                                  {View::Notes, "lsNotes"}};
+
+const char* viewList(View view) {
+    for (const auto& [v, name] : viewLists)
+        if (v == view) return name;
+    return "";
+}
 
 class ViewSwitch : public ProgramTest {
 protected:
@@ -73,8 +83,8 @@ protected:
     // Which of the five view lists are visible, as a string of 0 and 1.
     std::string visibleLists() {
         std::string out;
-        for (const char* name : viewLists)
-            if (*name) out += list(name).visible() ? '1' : '0';
+        for (const auto& entry : viewLists)
+            out += list(entry.second).visible() ? '1' : '0';
         return out;
     }
 };
@@ -82,10 +92,10 @@ protected:
 } // namespace
 
 TEST_F(ViewSwitch, CarriesAddArcIntoTheCollapsedGroupList) {
-    pickView(ByName);
+    pickView(View::ByName);
     clickName("AddArc");
     ASSERT_EQ(list("lsFunctionsByGroup").listCount(), 17);
-    pickView(ByGroup);
+    pickView(View::ByGroup);
     fw::ListBox& groups = list("lsFunctionsByGroup");
     EXPECT_EQ(groups.listCount(), 35);
     EXPECT_TRUE(groups.expanded(9));
@@ -104,9 +114,9 @@ TEST_F(ViewSwitch, CarriesAddArcIntoTheCollapsedGroupList) {
 TEST_F(ViewSwitch, FindsTheNameInAFolderThatIsAlreadyOpen) {
     fw::ListBox& groups = list("lsFunctionsByGroup");
     groups.userClickDisclosure(8); // "Format"
-    pickView(ByName);
+    pickView(View::ByName);
     clickName("SetThousandsSep");
-    pickView(ByGroup);
+    pickView(View::ByGroup);
     EXPECT_EQ(groups.listCount(), 20);
     EXPECT_EQ(groups.listIndex(), 11);
     EXPECT_EQ(shownFunction(), "SetThousandsSep");
@@ -117,7 +127,7 @@ TEST_F(ViewSwitch, CarriesAFunctionToTheNameList) {
     groups.userClickDisclosure(3); // "Charts"
     groups.userClickRow(7);
     ASSERT_EQ(groups.text(), "BarChart");
-    pickView(ByName);
+    pickView(View::ByName);
     EXPECT_EQ(list("lsFunctionsByName").text(), "BarChart");
     EXPECT_EQ(shownFunction(), "BarChart");
     EXPECT_EQ(window().mWebLink, functionLink("bar_chart"));
@@ -126,18 +136,20 @@ TEST_F(ViewSwitch, CarriesAFunctionToTheNameList) {
 
 TEST_F(ViewSwitch, AFolderRowOrNoSelectionCarriesOverAsNoSelection) {
     const struct {
-        int from, to;
+        View from, to;
         int sourceRow; // -1: the click below the rows
-    } cases[] = {{ByGroup, ByName, 4}, {ByGroup, ByName, -1}, {ByName, ByGroup, -1}};
+    } cases[] = {{View::ByGroup, View::ByName, 4},
+                 {View::ByGroup, View::ByName, -1},
+                 {View::ByName, View::ByGroup, -1}};
     for (const auto& c : cases) {
         restart();
-        pickView(ByName);
+        pickView(View::ByName);
         clickName("CurveFitting");
-        pickView(ByGroup); // both lists now select CurveFitting
+        pickView(View::ByGroup); // both lists now select CurveFitting
         pickView(c.from);
-        list(viewLists[c.from]).userClickRow(c.sourceRow);
+        list(viewList(c.from)).userClickRow(c.sourceRow);
         pickView(c.to);
-        EXPECT_EQ(list(viewLists[c.to]).listIndex(), -1) << c.from << " " << c.sourceRow;
+        EXPECT_EQ(list(viewList(c.to)).listIndex(), -1) << viewList(c.from) << " " << c.sourceRow;
         EXPECT_EQ(pane("txFunctionHeader").text(), "");
         EXPECT_EQ(pane("txDescription").text(), "");
         EXPECT_FALSE(label("stWebLink").visible());
@@ -150,32 +162,32 @@ TEST_F(ViewSwitch, AFolderRowOrNoSelectionCarriesOverAsNoSelection) {
 TEST_F(ViewSwitch, ComingBackTheListAndTheLinkFollowTheFunctionShown) {
     const struct {
         const char* what;
-        int target;
+        View target;
         int targetRow; // in the target list before the round trip; -1 none
-        int via;
+        View via;
     } cases[] = {
-        {"group list on nothing", ByGroup, -1, Constants},
-        {"group list on a folder", ByGroup, 4, Constants},
-        {"group list on another function", ByGroup, 17, Formats},
-        {"name list on nothing", ByName, -1, Notes},
-        {"name list on another function", ByName, 0, Constants},
+        {"group list on nothing", View::ByGroup, -1, View::Constants},
+        {"group list on a folder", View::ByGroup, 4, View::Constants},
+        {"group list on another function", View::ByGroup, 17, View::Formats},
+        {"name list on nothing", View::ByName, -1, View::Notes},
+        {"name list on another function", View::ByName, 0, View::Constants},
     };
     for (const auto& c : cases) {
         restart();
         fw::ListBox& groups = list("lsFunctionsByGroup");
         groups.userClickDisclosure(16); // "Title"
         pickView(c.target);
-        list(viewLists[c.target]).userClickRow(c.targetRow);
+        list(viewList(c.target)).userClickRow(c.targetRow);
         // The fields then show TitleText, chosen in the other function list.
-        pickView(c.target == ByGroup ? ByName : ByGroup);
-        if (c.target == ByGroup)
+        pickView(c.target == View::ByGroup ? View::ByName : View::ByGroup);
+        if (c.target == View::ByGroup)
             clickName("TitleText");
         else
             groups.userClickRow(groups.listCount() - 1);
         ASSERT_EQ(shownFunction(), "TitleText") << c.what;
         pickView(c.via);
         pickView(c.target);
-        EXPECT_EQ(list(viewLists[c.target]).text(), "TitleText") << c.what;
+        EXPECT_EQ(list(viewList(c.target)).text(), "TitleText") << c.what;
         EXPECT_EQ(shownFunction(), "TitleText") << c.what;
         EXPECT_TRUE(label("stWebLink").visible()) << c.what;
         EXPECT_EQ(window().mWebLink, functionLink("title_text")) << c.what;
@@ -236,32 +248,34 @@ TEST_F(ViewSwitch, EachViewShowsItsListFocusesItAndSetsLinkAndTriangle) {
     list("lsFunctionsByGroup").userClickRow(10);
     ASSERT_EQ(shownFunction(), "AddArc");
     const struct {
-        int view;
+        View view;
         std::string lists;
         bool functionFields;
         bool link;
         bool triangleEnabled;
         bool triangleOpen;
     } steps[] = {
-        {Constants, "00100", true, false, true, false},
-        {Formats, "00010", false, false, true, true}, // both format folders open since start-up
-        {Notes, "00001", false, false, false, false},
-        {ByName, "01000", true, true, false, false}, // selects AddArc, which the fields show
-        {ByGroup, "10000", true, true, true, true},  // carries AddArc back
+        {View::Constants, "00100", true, false, true, false},
+        // Both format folders are open since start-up.
+        {View::Formats, "00010", false, false, true, true},
+        {View::Notes, "00001", false, false, false, false},
+        {View::ByName, "01000", true, true, false, false}, // selects AddArc, which the fields show
+        {View::ByGroup, "10000", true, true, true, true},  // carries AddArc back
     };
     for (const auto& s : steps) {
+        SCOPED_TRACE(viewList(s.view));
         pickView(s.view);
-        EXPECT_EQ(selector().listIndex(), s.view);
-        EXPECT_EQ(visibleLists(), s.lists) << s.view;
-        EXPECT_TRUE(list(viewLists[s.view]).hasFocus()) << s.view;
-        EXPECT_EQ(pane("txFunctionHeader").visible(), s.functionFields) << s.view;
-        EXPECT_EQ(pane("txFormats").visible(), s.view == Formats) << s.view;
-        EXPECT_EQ(pane("txNotes").visible(), s.view == Notes) << s.view;
+        EXPECT_EQ(selector().listIndex(), browser::selectorRow(s.view));
+        EXPECT_EQ(visibleLists(), s.lists);
+        EXPECT_TRUE(list(viewList(s.view)).hasFocus());
+        EXPECT_EQ(pane("txFunctionHeader").visible(), s.functionFields);
+        EXPECT_EQ(pane("txFormats").visible(), s.view == View::Formats);
+        EXPECT_EQ(pane("txNotes").visible(), s.view == View::Notes);
         EXPECT_FALSE(label("stRequired").visible());
-        EXPECT_EQ(label("stWebLink").visible(), s.link) << s.view;
-        EXPECT_EQ(triangle().enabled(), s.triangleEnabled) << s.view;
-        EXPECT_EQ(triangle().value(), s.triangleOpen) << s.view;
-        EXPECT_TRUE(triangle().doRunActionEvent) << s.view;
+        EXPECT_EQ(label("stWebLink").visible(), s.link);
+        EXPECT_EQ(triangle().enabled(), s.triangleEnabled);
+        EXPECT_EQ(triangle().value(), s.triangleOpen);
+        EXPECT_TRUE(triangle().doRunActionEvent);
     }
     EXPECT_EQ(list("lsFunctionsByGroup").listIndex(), 10);
     EXPECT_EQ(window().mWebLink, functionLink("add_arc"));
@@ -270,52 +284,53 @@ TEST_F(ViewSwitch, EachViewShowsItsListFocusesItAndSetsLinkAndTriangle) {
 TEST_F(ViewSwitch, TheConstantsViewKeepsTheFunctionAndHidesTheLink) {
     list("lsFunctionsByGroup").userClickDisclosure(9);
     list("lsFunctionsByGroup").userClickRow(10);
-    pickView(Constants);
+    pickView(View::Constants);
     EXPECT_EQ(shownFunction(), "AddArc");
     EXPECT_FALSE(label("stWebLink").visible());
     EXPECT_EQ(window().mWebLink, functionLink("add_arc")); // kept, but never opened while hidden
     EXPECT_FALSE(triangle().value());
     list("lsConstants").userClickDisclosure(0);
-    pickView(Notes);
-    pickView(Constants);
+    pickView(View::Notes);
+    pickView(View::Constants);
     EXPECT_TRUE(triangle().enabled());
     EXPECT_TRUE(triangle().value());
 }
 
 TEST_F(ViewSwitch, FormatAndNoteViewsShowTheLinkOnlyForAnEntryWithAPage) {
     const struct {
-        int view;
+        View view;
         int collapse; // folder row to collapse first, -1 none
         int row;      // row to select, -1 none
         bool link;
         const char* path; // of the link when it shows
     } cases[] = {
-        {Formats, -1, -1, false, ""},
-        {Formats, 0, 2, true, "/docs/refs/datetime/#output"}, // "Definition" of the second group
-        {Formats, -1, 1, true, "/docs/refs/numbers/#output"},
-        {Formats, -1, 3, false, ""}, // a folder row: the pane keeps its text, the link hides
-        {Notes, -1, -1, false, ""},
-        {Notes, -1, 0, true, "/docs/refs/images/#export_to_filemaker"},
-        {Notes, -1, 4, false, ""}, // "Deprecations"
+        {View::Formats, -1, -1, false, ""},
+        // "Definition" of the second group.
+        {View::Formats, 0, 2, true, "/docs/refs/datetime/#output"},
+        {View::Formats, -1, 1, true, "/docs/refs/numbers/#output"},
+        {View::Formats, -1, 3, false, ""}, // a folder row: the pane keeps its text, the link hides
+        {View::Notes, -1, -1, false, ""},
+        {View::Notes, -1, 0, true, "/docs/refs/images/#export_to_filemaker"},
+        {View::Notes, -1, 4, false, ""}, // "Deprecations"
     };
     for (const auto& c : cases) {
         restart();
         pickView(c.view);
-        fw::ListBox& entries = list(viewLists[c.view]);
+        fw::ListBox& entries = list(viewList(c.view));
         if (c.collapse >= 0) entries.userClickDisclosure(c.collapse);
-        if (c.view == Formats && c.row == 3) entries.userClickRow(1);
+        if (c.view == View::Formats && c.row == 3) entries.userClickRow(1);
         if (c.row >= 0) entries.userClickRow(c.row);
-        pickView(ByGroup);
+        pickView(View::ByGroup);
         pickView(c.view);
-        EXPECT_EQ(label("stWebLink").visible(), c.link) << c.view << " " << c.row;
+        EXPECT_EQ(label("stWebLink").visible(), c.link) << viewList(c.view) << " " << c.row;
         if (c.link) {
-            EXPECT_EQ(window().mWebLink, browser::webBase() + c.path) << c.view;
+            EXPECT_EQ(window().mWebLink, browser::webBase() + c.path) << viewList(c.view);
         }
     }
 }
 
 TEST_F(ViewSwitch, TheSeparatorChangesNothing) {
-    pickView(Formats);
+    pickView(View::Formats);
     list("lsFormats").userClickRow(1);
     auto snapshot = [this] {
         std::string s = std::to_string(selector().listIndex()) + window().mWebLink +
@@ -326,23 +341,23 @@ TEST_F(ViewSwitch, TheSeparatorChangesNothing) {
         return s;
     };
     const std::string before = snapshot();
-    pickView(Separator);
+    pickView(browser::separatorRow);
     EXPECT_EQ(snapshot(), before);
-    pickView(Formats); // the view on show: no switch
+    pickView(View::Formats); // the view on show: no switch
     EXPECT_EQ(snapshot(), before);
     // A switch to row 2 however it came about does nothing either.
-    app().dispatch([this] { selector().setListIndex(Separator); });
-    EXPECT_EQ(selector().listIndex(), Separator);
+    app().dispatch([this] { selector().setListIndex(browser::separatorRow); });
+    EXPECT_EQ(selector().listIndex(), browser::separatorRow);
     EXPECT_EQ(snapshot().substr(1), before.substr(1));
 }
 
 TEST_F(ViewSwitch, ArrowKeysInTheSelectorStepOverTheSeparator) {
-    pickView(ByName);
+    pickView(View::ByName);
     window().setFocus(&selector());
     key(fw::Chr(fw::keys::Down));
-    EXPECT_EQ(selector().listIndex(), Constants);
+    EXPECT_EQ(selector().listIndex(), browser::selectorRow(View::Constants));
     EXPECT_TRUE(list("lsConstants").visible());
     window().setFocus(&selector());
     key(fw::Chr(fw::keys::Up));
-    EXPECT_EQ(selector().listIndex(), ByName);
+    EXPECT_EQ(selector().listIndex(), browser::selectorRow(View::ByName));
 }

@@ -8,6 +8,7 @@
 #include "Services.h"
 #include "Startup.h"
 #include "TextArea.h"
+#include "Views.h"
 #include "wnReference.h"
 #include "zqTriangle.h"
 
@@ -73,6 +74,7 @@ protected:
 
     // The user picks view `row` of the view selector.
     void pickView(int row) { selector().userPick(row); }
+    void pickView(browser::View view) { pickView(browser::selectorRow(view)); }
     // A key press with modifiers, routed from the front window.
     void key(const fw::Text& text, fw::Modifiers modifiers = {}) {
         app().frontWindow()->userKey({text, modifiers});

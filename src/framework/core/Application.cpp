@@ -195,6 +195,10 @@ void Application::userChooseItem(const Text& name) {
     });
 }
 
+void Application::userShortcutPending() {
+    if (!quitRequested_) guard([&] { runMenuEnablingPass(); });
+}
+
 void Application::adoptWindow(std::unique_ptr<Window> window) {
     openWindows_.push_back(std::move(window));
 }

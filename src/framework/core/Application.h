@@ -77,6 +77,9 @@ public:
     void chooseItem(MenuItem& item);
     void userOpenMenu(const Text& name);
     void userChooseItem(const Text& name);
+    // A key press the window system may match against the menu shortcuts is coming: the menus
+    // are made current first. Nothing after quitting; a handler's exception is reported.
+    void userShortcutPending();
     // Peers of the menu bar learn of new enabled states here.
     void setMenuObserver(std::function<void()> observer) { menuObserver_ = std::move(observer); }
 

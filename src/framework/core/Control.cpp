@@ -90,18 +90,17 @@ bool Control::hasFocus() const {
 }
 
 void Control::userFocus() {
-    runUserEvent(InputNeeds::Window, [&] { setFocus(); });
+    runUserEvent(ControlNeeds::Window, [&] { setFocus(); });
 }
 
-bool Control::takesUserInput(InputNeeds needs) const {
-    const Application* app = Application::current();
-    if (!app || !window_ || !app->acceptsInput(window_)) return false;
-    if (needs != InputNeeds::Window && !visible_) return false;
-    return needs != InputNeeds::ShownAndEnabled || enabled_;
+bool Control::takesUserInput(ControlNeeds needs) const {
+    if (!window_ || !window_->takesUserInput(Window::WindowNeeds::Input)) return false;
+    if (needs != ControlNeeds::Window && !visible_) return false;
+    return needs != ControlNeeds::ShownAndEnabled || enabled_;
 }
 
-void Control::runUserEvent(InputNeeds needs, const std::function<void()>& fn) {
-    if (takesUserInput(needs)) Application::require().dispatch(fn);
+void Control::runUserEvent(ControlNeeds needs, const std::function<void()>& fn) {
+    if (takesUserInput(needs)) Application::current()->dispatch(fn);
 }
 
 bool Control::defaultKeyHandling(const KeyPress& key) {

@@ -87,11 +87,12 @@ public:
     virtual void activeChanged() { notify(Aspect::Active); }
 
 protected:
-    // What user input needs of the control besides a window that takes input now.
-    enum class InputNeeds { Window, Shown, ShownAndEnabled };
-    bool takesUserInput(InputNeeds needs) const;
-    // Runs fn as one dispatched user event when the control takes input now.
-    void runUserEvent(InputNeeds needs, const std::function<void()>& fn);
+    // What user input needs of the control besides a window that takes input now
+    // (Window::takesUserInput): nothing more, that the control is shown, or shown and enabled.
+    enum class ControlNeeds { Window, Shown, ShownAndEnabled };
+    bool takesUserInput(ControlNeeds needs) const;
+    // Runs fn as one dispatched user event when the control takes input now; drops it otherwise.
+    void runUserEvent(ControlNeeds needs, const std::function<void()>& fn);
 
     void notify(Aspect aspect) {
         if (observer_) observer_->changed(aspect);

@@ -10,7 +10,7 @@ void DisclosureTriangle::setValue(bool v) {
 }
 
 void DisclosureTriangle::userClick() {
-    runUserEvent(InputNeeds::ShownAndEnabled, [&] {
+    runUserEvent(ControlNeeds::ShownAndEnabled, [&] {
         value_ = !value_;
         notify(Aspect::Value);
         Action.raise();

@@ -13,23 +13,23 @@ void Label::setTextColor(Color c) {
 }
 
 void Label::userMouseDown(Int32 x, Int32 y, const Modifiers& modifiers) {
-    if (!takesUserInput(InputNeeds::ShownAndEnabled)) return;
+    if (!takesUserInput(ControlNeeds::ShownAndEnabled)) return;
     if (!MouseDown.isBound()) {
         window()->userMouseDown(left() + x, top() + y, modifiers);
         return;
     }
-    runUserEvent(InputNeeds::ShownAndEnabled, [&] {
+    runUserEvent(ControlNeeds::ShownAndEnabled, [&] {
         Keyboard::EventScope scope(modifiers);
         MouseDown.raise(x, y);
     });
 }
 
 void Label::userMouseEnter() {
-    runUserEvent(InputNeeds::Shown, [&] { MouseEnter.raise(); });
+    runUserEvent(ControlNeeds::Shown, [&] { MouseEnter.raise(); });
 }
 
 void Label::userMouseExit() {
-    runUserEvent(InputNeeds::Shown, [&] { MouseExit.raise(); });
+    runUserEvent(ControlNeeds::Shown, [&] { MouseExit.raise(); });
 }
 
 } // namespace fw

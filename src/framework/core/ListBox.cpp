@@ -278,7 +278,7 @@ void ListBox::scrollIntoView(int row) {
 }
 
 void ListBox::userClickRow(int row, const Modifiers& modifiers) {
-    runUserEvent(InputNeeds::ShownAndEnabled, [&] {
+    runUserEvent(ControlNeeds::ShownAndEnabled, [&] {
         Keyboard::EventScope scope(modifiers);
         setFocus();
         setListIndex(row >= 0 && row < listCount() ? row : -1);
@@ -287,7 +287,7 @@ void ListBox::userClickRow(int row, const Modifiers& modifiers) {
 
 void ListBox::userClickDisclosure(int row) {
     if (!isFolder(row)) return;
-    runUserEvent(InputNeeds::ShownAndEnabled, [&] {
+    runUserEvent(ControlNeeds::ShownAndEnabled, [&] {
         setFocus();
         setExpanded(row, !expanded(row));
     });
@@ -295,7 +295,7 @@ void ListBox::userClickDisclosure(int row) {
 
 void ListBox::userDoubleClickRow(int row) {
     if (row < 0 || row >= listCount()) return;
-    runUserEvent(InputNeeds::ShownAndEnabled, [&] { DoubleClick.raise(); });
+    runUserEvent(ControlNeeds::ShownAndEnabled, [&] { DoubleClick.raise(); });
 }
 
 void ListBox::userScrollTo(int row) {

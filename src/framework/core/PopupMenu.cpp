@@ -38,7 +38,7 @@ void PopupMenu::setListIndex(int i) {
 
 void PopupMenu::userPick(int i) {
     if (i < 0 || i >= listCount() || isSeparator(i) || i == index_) return;
-    runUserEvent(InputNeeds::ShownAndEnabled, [&] { setListIndex(i); });
+    runUserEvent(ControlNeeds::ShownAndEnabled, [&] { setListIndex(i); });
 }
 
 bool PopupMenu::defaultKeyHandling(const KeyPress& key) {

@@ -48,7 +48,7 @@ void TextArea::copy() const {
 }
 
 void TextArea::userSelect(Int32 start, Int32 length) {
-    runUserEvent(InputNeeds::Window, [&] {
+    runUserEvent(ControlNeeds::Window, [&] {
         const Int32 len = Len(text_);
         selStart_ = std::clamp(start, 0, len);
         selLength_ = std::clamp(length, 0, len - selStart_);

@@ -114,15 +114,26 @@ void Window::close() {
     Application::require().windowClosed(this);
 }
 
-void Window::runUserEvent(InputNeeds needs, const std::function<void()>& fn) {
-    Application& app = Application::require();
-    if (needs == InputNeeds::Input && !app.acceptsInput(this)) return;
-    if (needs == InputNeeds::Open && (app.quitRequested() || !isOpen())) return;
-    app.dispatch(fn);
+bool Window::takesUserInput(WindowNeeds needs) const {
+    const Application* app = Application::current();
+    if (!app || app->quitRequested()) return false;
+    switch (needs) {
+    case WindowNeeds::Input:
+        return app->acceptsInput(this);
+    case WindowNeeds::Open:
+        return isOpen();
+    case WindowNeeds::Nothing:
+        break;
+    }
+    return true;
+}
+
+void Window::runUserEvent(WindowNeeds needs, const std::function<void()>& fn) {
+    if (takesUserInput(needs)) Application::current()->dispatch(fn);
 }
 
 void Window::userKey(const KeyPress& key) {
-    runUserEvent(InputNeeds::Input, [&] {
+    runUserEvent(WindowNeeds::Input, [&] {
         Application& app = Application::require();
         Keyboard::EventScope scope(key.modifiers);
         app.runMenuEnablingPass();
@@ -143,7 +154,7 @@ void Window::userKey(const KeyPress& key) {
 }
 
 void Window::userMouseDown(Int32 x, Int32 y, const Modifiers& modifiers) {
-    runUserEvent(InputNeeds::Input, [&] {
+    runUserEvent(WindowNeeds::Input, [&] {
         Keyboard::EventScope scope(modifiers);
         MouseDown.raise(x, y);
     });
@@ -152,7 +163,7 @@ void Window::userMouseDown(Int32 x, Int32 y, const Modifiers& modifiers) {
 void Window::userResize(Int32 width, Int32 height) {
     // A modal window does not stop the window system from resizing the others; the controls
     // must follow the real size.
-    runUserEvent(InputNeeds::Open, [&] {
+    runUserEvent(WindowNeeds::Open, [&] {
         const Int32 oldW = width_, oldH = height_;
         width_ = std::clamp(width, minWidth, std::max(minWidth, maxWidth));
         height_ = std::clamp(height, minHeight, std::max(minHeight, maxHeight));
@@ -165,20 +176,20 @@ void Window::userResize(Int32 width, Int32 height) {
 }
 
 void Window::userActivate() {
-    runUserEvent(InputNeeds::Input, [&] { Application::require().activate(this); });
+    runUserEvent(WindowNeeds::Input, [&] { Application::require().activate(this); });
 }
 
 void Window::userDeactivate() {
-    runUserEvent(InputNeeds::Nothing, [&] { Application::require().deactivate(this); });
+    runUserEvent(WindowNeeds::Nothing, [&] { Application::require().deactivate(this); });
 }
 
 void Window::userClose() {
     if (!closeButton) return;
-    runUserEvent(InputNeeds::Input, [&] { close(); });
+    runUserEvent(WindowNeeds::Input, [&] { close(); });
 }
 
 void Window::userClearFocus() {
-    runUserEvent(InputNeeds::Input, [&] { setFocus(nullptr); });
+    runUserEvent(WindowNeeds::Input, [&] { setFocus(nullptr); });
 }
 
 } // namespace fw

@@ -108,6 +108,13 @@ public:
     // The user takes the keyboard focus off every control; keys then go to the window.
     void userClearFocus();
 
+    // What user input needs of the window: that it takes input now (open, and no other modal
+    // window open), that it is open (the window system resizes any window), or nothing more.
+    // Without an application, or once it quits, no input reaches any window.
+    enum class WindowNeeds { Input, Open, Nothing };
+    // Whether the window meets `needs` now; input that does not is dropped without a word.
+    bool takesUserInput(WindowNeeds needs) const;
+
     void setObserver(WindowObserver* observer) { observer_ = observer; }
     WindowObserver* observer() const { return observer_; }
 
@@ -119,11 +126,8 @@ protected:
 
 private:
     friend class Application;
-    // What user input needs of the window: that it takes input now (open, and no other modal
-    // window open), that it is open (the window system resizes any window), or nothing.
-    enum class InputNeeds { Input, Open, Nothing };
     // Runs fn as one dispatched user event when the window meets `needs` now.
-    void runUserEvent(InputNeeds needs, const std::function<void()>& fn);
+    void runUserEvent(WindowNeeds needs, const std::function<void()>& fn);
     void build();
     void show();
     void setActiveState(bool active);

@@ -122,10 +122,12 @@ std::optional<fw::KeyPress> toKeyPress(const QKeyEvent& event) {
     return std::nullopt;
 }
 
-bool isTabPress(const QEvent& event) {
-    if (event.type() != QEvent::KeyPress) return false;
-    const int key = static_cast<const QKeyEvent&>(event).key();
-    return key == Qt::Key_Tab || key == Qt::Key_Backtab;
+bool routeTabPress(QEvent* event, const std::function<void(QKeyEvent*)>& keyPress) {
+    if (event->type() != QEvent::KeyPress) return false;
+    auto* press = static_cast<QKeyEvent*>(event);
+    if (press->key() != Qt::Key_Tab && press->key() != Qt::Key_Backtab) return false;
+    keyPress(press);
+    return true;
 }
 
 void deliverKey(fw::Window* window, QKeyEvent& event) {

@@ -3,6 +3,7 @@
 #include "Keyboard.h"
 
 #include <QtCore/qnamespace.h>
+#include <functional>
 #include <optional>
 
 class QEvent;
@@ -20,8 +21,10 @@ fw::Modifiers toModifiers(Qt::KeyboardModifiers modifiers);
 // keys that give neither a character nor one of the fixed stand-ins.
 std::optional<fw::KeyPress> toKeyPress(const QKeyEvent& event);
 
-// Tab and Backtab presses, which QWidget::event consumes before keyPressEvent sees them.
-bool isTabPress(const QEvent& event);
+// For a widget's event(): hands a Tab or Backtab press to `keyPress` (the widget's
+// keyPressEvent), so it goes through the core's key routing rather than Qt's focus chain, which
+// QWidget::event runs before keyPressEvent sees the key. True when the event was such a press.
+bool routeTabPress(QEvent* event, const std::function<void(QKeyEvent*)>& keyPress);
 
 // Hands a key press to the window's key routing; the event is accepted either way, since the
 // core decides what the key does.

@@ -194,10 +194,7 @@ bool ListBoxPeer::inDisclosure(const QPoint& at, int row) const {
 }
 
 bool ListBoxPeer::event(QEvent* event) {
-    if (isTabPress(*event)) {
-        keyPressEvent(static_cast<QKeyEvent*>(event));
-        return true;
-    }
+    if (routeTabPress(event, [this](QKeyEvent* key) { keyPressEvent(key); })) return true;
     return QTreeView::event(event);
 }
 

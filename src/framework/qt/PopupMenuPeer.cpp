@@ -49,10 +49,7 @@ void PopupMenuPeer::picked(int index) {
 }
 
 bool PopupMenuPeer::event(QEvent* event) {
-    if (isTabPress(*event)) {
-        keyPressEvent(static_cast<QKeyEvent*>(event));
-        return true;
-    }
+    if (routeTabPress(event, [this](QKeyEvent* key) { keyPressEvent(key); })) return true;
     return QComboBox::event(event);
 }
 

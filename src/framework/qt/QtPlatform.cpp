@@ -87,8 +87,8 @@ QtPlatform::~QtPlatform() {
 bool QtPlatform::eventFilter(QObject* watched, QEvent* event) {
     // Qt sends ShortcutOverride before it matches shortcuts: the menus must be current first.
     if (event->type() == QEvent::ShortcutOverride) {
-        fw::Application* app = fw::Application::current();
-        if (app && !app->quitRequested()) app->guard([app] { app->runMenuEnablingPass(); });
+        if (fw::Application* app = fw::Application::current())
+            intoCore([app] { app->userShortcutPending(); });
     }
     return QObject::eventFilter(watched, event);
 }

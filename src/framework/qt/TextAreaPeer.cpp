@@ -153,10 +153,7 @@ void TextAreaPeer::userScrolled() {
 }
 
 bool TextAreaPeer::event(QEvent* event) {
-    if (isTabPress(*event)) {
-        keyPressEvent(static_cast<QKeyEvent*>(event));
-        return true;
-    }
+    if (routeTabPress(event, [this](QKeyEvent* key) { keyPressEvent(key); })) return true;
     return QPlainTextEdit::event(event);
 }
 

@@ -158,10 +158,7 @@ ContentWidget::ContentWidget(WindowPeer& peer, QWidget* parent) : QWidget(parent
 
 bool ContentWidget::event(QEvent* event) {
     // Tab goes through the core's key routing too, not Qt's focus chain.
-    if (isTabPress(*event)) {
-        keyPressEvent(static_cast<QKeyEvent*>(event));
-        return true;
-    }
+    if (routeTabPress(event, [this](QKeyEvent* key) { keyPressEvent(key); })) return true;
     return QWidget::event(event);
 }
 

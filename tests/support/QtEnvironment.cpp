@@ -4,7 +4,8 @@
 
 namespace {
 
-// One QApplication for the whole run, gone before the process's static objects are.
+// One QApplication for the whole run of a test program on Qt widgets, named as the program's,
+// gone before the process's static objects are.
 class QtEnvironment : public ::testing::Environment {
 public:
     void SetUp() override {
@@ -16,7 +17,7 @@ public:
 
 private:
     int argc_ = 1;
-    char name_[9] = "test_gui";
+    char name_[12] = "korvex-test";
     char* argv_[2] = {name_, nullptr};
     std::unique_ptr<QApplication> app_;
 };
