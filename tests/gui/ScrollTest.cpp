@@ -1,11 +1,11 @@
 #include "QtProgram.h"
+#include "Views.h"
 #include "zqTriangle.h"
 
+using browser::View;
 using guitest::QtProgramTest;
 
 namespace {
-
-enum { ByGroup = 0, Constants = 3, Formats = 4, Notes = 5 };
 
 using Scroll = QtProgramTest;
 
@@ -14,16 +14,12 @@ using Scroll = QtProgramTest;
 // Open all, go to the last row, close all: the rebuilt list shows its first row at the top, in
 // the widget as in the core, also after a detour through another view.
 TEST_F(Scroll, ARebuiltListShowsItsTop) {
-    const struct {
-        int view;
-        const char* list;
-    } cases[] = {
-        {ByGroup, "lsFunctionsByGroup"}, {Constants, "lsConstants"}, {Formats, "lsFormats"}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.list);
-        if (c.view != ByGroup) pickView(c.view);
-        QTreeView& v = view(c.list);
-        fw::ListBox& core = list(c.list);
+    for (const View shown : {View::ByGroup, View::Constants, View::Formats}) {
+        const char* name = browser::partsOf(shown).list;
+        SCOPED_TRACE(name);
+        if (shown != View::ByGroup) pickView(shown);
+        QTreeView& v = view(name);
+        fw::ListBox& core = list(name);
         zqTriangle& triangle = window().need<zqTriangle>("btOpenCloseAll");
         if (triangle.value()) click(triangleButton());
         const int folders = core.listCount();
@@ -34,7 +30,7 @@ TEST_F(Scroll, ARebuiltListShowsItsTop) {
         press(Qt::Key_End);
         ASSERT_EQ(core.listIndex(), core.listCount() - 1);
         // The format list's few rows all fit: nothing to scroll there.
-        if (c.view != Formats) {
+        if (shown != View::Formats) {
             ASSERT_GT(v.verticalScrollBar()->value(), 0);
         }
         click(triangleButton());
@@ -42,8 +38,8 @@ TEST_F(Scroll, ARebuiltListShowsItsTop) {
         EXPECT_EQ(core.scrollPosition(), 0);
         EXPECT_EQ(v.verticalScrollBar()->value(), 0);
         EXPECT_EQ(v.indexAt(QPoint(4, 2)).row(), 0);
-        pickView(Notes);
-        pickView(c.view);
+        pickView(View::Notes);
+        pickView(shown);
         EXPECT_EQ(core.scrollPosition(), 0);
         EXPECT_EQ(v.verticalScrollBar()->value(), 0);
         EXPECT_EQ(v.indexAt(QPoint(4, 2)).row(), 0);
