@@ -17,6 +17,8 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <cstdio>
+#include <set>
 
 // The costliest actions on the running program with its Qt peers: each iteration times one user
 // input, given through the core's user-input API as the peers give it, until the main window has
@@ -30,6 +32,22 @@ using Clock = std::chrono::steady_clock;
 fw::Int32 ticks = 1000;
 int paints = 0;
 Clock::time_point lastPaint;
+// The widgets painted since the last input, and whether to list each paint on stderr
+// (KORVEX_PAINT_TRACE set).
+std::set<const QWidget*> paintedWidgets;
+bool trace = false;
+
+// A painted widget by the control it belongs to, then its own name or class.
+QString widgetName(const QWidget* w) {
+    const auto own = [](const QWidget* at) {
+        return at->objectName().isEmpty() ? QString::fromLatin1(at->metaObject()->className())
+                                          : at->objectName();
+    };
+    for (const QWidget* at = w; at; at = at->parentWidget())
+        if (!at->objectName().isEmpty() && !at->objectName().startsWith(QLatin1String("qt_")))
+            return at == w ? own(w) : at->objectName() + "/" + own(w);
+    return own(w);
+}
 
 wnReference& window() {
     return *global::App().findImplicitWindow<wnReference>();
@@ -62,12 +80,15 @@ bool processUntilIdle(int least, int idle) {
 }
 
 void settle() {
+    if (trace) std::fprintf(stderr, "-- settle\n");
     processUntilIdle(0, 3);
 }
 
 // Times `act` from the input to the end of the last paint it caused.
 template <class F> void timeToPaint(benchmark::State& state, F&& act) {
     const int before = paints;
+    paintedWidgets.clear();
+    if (trace) std::fprintf(stderr, "-- input\n");
     const Clock::time_point start = Clock::now();
     act();
     const Clock::time_point handled = Clock::now();
@@ -77,6 +98,7 @@ template <class F> void timeToPaint(benchmark::State& state, F&& act) {
     }
     state.SetIterationTime(std::chrono::duration<double>(lastPaint - start).count());
     state.counters["paints"] += paints - before;
+    state.counters["widgets"] += static_cast<double>(paintedWidgets.size());
     state.counters["input_ms"] +=
         std::chrono::duration<double, std::milli>(handled - start).count();
 }
@@ -85,6 +107,7 @@ template <class F> void timeToPaint(benchmark::State& state, F&& act) {
 void finish(benchmark::State& state) {
     const auto n = static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
     state.counters["paints"] /= n;
+    state.counters["widgets"] /= n;
     state.counters["input_ms"] /= n;
 }
 
@@ -179,14 +202,25 @@ int main(int argc, char** argv) {
         fw::services().picture = resources::picture;
         fw::services().ticks = [] { return ticks; };
         bool started = false;
+        trace = qEnvironmentVariableIsSet("KORVEX_PAINT_TRACE");
+        PaintProbe* probeAt = nullptr;
         PaintProbe probe([](const QWidget& w) { return qobject_cast<const QMainWindow*>(&w); },
                          [&] {
                              ++paints;
                              lastPaint = Clock::now();
+                             QStringList names;
+                             for (const QWidget* w : probeAt->paintedWidgets()) {
+                                 paintedWidgets.insert(w);
+                                 if (trace) names << widgetName(w);
+                             }
+                             if (trace)
+                                 std::fprintf(stderr, "paint: %s\n",
+                                              qPrintable(names.join(QStringLiteral(", "))));
                              if (started) return;
                              started = true;
                              QMetaObject::invokeMethod(qApp, runBenchmarks, Qt::QueuedConnection);
                          });
+        probeAt = &probe;
         status = _Main();
         shutDown();
     }

@@ -20,7 +20,10 @@
 
 namespace fwqt {
 
-ControlPeer::ControlPeer(fw::Control& core, QWidget& widget) : core_(&core), widget_(widget) {}
+ControlPeer::ControlPeer(fw::Control& core, QWidget& widget) : core_(&core), widget_(widget) {
+    // Named as its control, for tools that inspect the widget tree.
+    widget.setObjectName(QString::fromStdString(core.name()));
+}
 
 ControlPeer::~ControlPeer() {
     if (core_ && core_->observer() == this) core_->setObserver(nullptr);

@@ -21,18 +21,21 @@ void ListRowsRelay::rowsAboutToBeInserted(int first, int last) {
 }
 void ListRowsRelay::rowsInserted() {
     model_->rowsInserted();
+    rowsChanged();
 }
 void ListRowsRelay::rowsAboutToBeRemoved(int first, int last) {
     model_->rowsAboutToBeRemoved(first, last);
 }
 void ListRowsRelay::rowsRemoved() {
     model_->rowsRemoved();
+    rowsChanged();
 }
 void ListRowsRelay::aboutToReset() {
     model_->aboutToReset();
 }
 void ListRowsRelay::reset() {
     model_->reset();
+    rowsChanged();
 }
 void ListRowsRelay::rowChanged(int row) {
     model_->rowChanged(row);
@@ -102,6 +105,21 @@ void ListBoxPeer::sync(fw::Aspect aspect) {
     default:
         break;
     }
+}
+
+void ListBoxPeer::rowsChanged() {
+    // Qt lays changed rows out on a timer, which fires after the next paint: the scroll bar
+    // would then come or go, the columns narrow and the list paint again. A posted call runs
+    // before the paint, once for all the rows one input changed.
+    if (settlePending_) return;
+    settlePending_ = true;
+    QMetaObject::invokeMethod(
+        this, [this] { settle(); }, Qt::QueuedConnection);
+}
+
+void ListBoxPeer::settle() {
+    settlePending_ = false;
+    executeDelayedItemsLayout();
 }
 
 void ListBoxPeer::applyColumnWidths() {

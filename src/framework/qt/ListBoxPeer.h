@@ -27,6 +27,9 @@ public:
     void rowChanged(int row) override;
 
 protected:
+    // The rows changed; the view lays itself out again.
+    virtual void rowsChanged() {}
+
     ListModel* model_;
 };
 
@@ -40,6 +43,9 @@ public:
     fw::ListBox* list() const;
     void detach() override;
     void keyboardSearch(const QString&) override {}
+
+protected:
+    void rowsChanged() override;
 
 protected:
     void sync(fw::Aspect aspect) override;
@@ -63,8 +69,10 @@ private:
     void reportScroll(int value);
     void followCore();
     void scrollToSelection();
+    void settle();
 
     bool applyingScroll_ = false;
+    bool settlePending_ = false;
 };
 
 } // namespace fwqt
