@@ -60,4 +60,8 @@ void PopupMenuPeer::keyPressEvent(QKeyEvent* event) {
     deliverKey(*event);
 }
 
+void PopupMenuPeer::showList() {
+    showPopup();
+}
+
 } // namespace fwqt
