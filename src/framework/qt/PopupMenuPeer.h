@@ -23,6 +23,7 @@ protected:
     void sync(fw::Aspect aspect) override;
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     fw::PopupMenu* menu() const;
