@@ -149,6 +149,55 @@ TEST_F(ControlsTest, PopupChangeOnlyForAnotherRowAndNeverForTheSeparator) {
     EXPECT_EQ(pp.listIndex(), 1);
 }
 
+// Space, Option+Down and F4 on the focused menu ask its peer to open the list and go no
+// further; the selected row stays. Other function keys and chords take the usual road.
+TEST_F(ControlsTest, PopupOpenListKeysAskThePeerToOpenTheList) {
+    struct Peer : ControlObserver {
+        int shown = 0;
+        void showList() override { ++shown; }
+    } peer;
+    pp.setObserver(&peer);
+    pp.setListIndex(0);
+    pp.Change.bind(note("Change"));
+    w.KeyDown.bind([this](const Text&) {
+        log.push_back("KeyDown");
+        return false;
+    });
+    pp.setFocus();
+    Modifiers option, shift;
+    option.option = true;
+    shift.shift = true;
+    const auto functionKey = [](int number, Modifiers m = {}) {
+        return KeyPress{Chr(keys::Function), m, number};
+    };
+    const struct {
+        const char* what;
+        KeyPress key;
+        bool opens;
+    } cases[] = {
+        {"Space", key(" "), true},
+        {"Shift+Space", key(" ", shift), true},
+        {"Option+Down", special(keys::Down, option), true},
+        {"F4", functionKey(4), true},
+        {"Command+Space", key(" ", cmd()), false},
+        {"Option+Space", key(" ", option), false},
+        {"Shift+F4", functionKey(4, shift), false},
+        {"F1", functionKey(1), false},
+        {"a function key of unknown number", functionKey(0), false},
+        {"x", key("x"), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        peer.shown = 0;
+        log.clear();
+        w.userKey(c.key);
+        EXPECT_EQ(peer.shown, c.opens ? 1 : 0);
+        EXPECT_EQ(log, c.opens ? Texts{} : Texts{"KeyDown"});
+        EXPECT_EQ(pp.listIndex(), 0);
+    }
+    pp.setObserver(nullptr);
+}
+
 TEST_F(ControlsTest, TriangleActionOnEveryCodeSetAndOncePerClick) {
     bt.Action.bind([this] { log.push_back(bt.value() ? "Action open" : "Action closed"); });
     bt.setValue(false); // unchanged

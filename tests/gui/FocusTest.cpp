@@ -1,6 +1,8 @@
 #include "QtProgram.h"
 #include "Views.h"
 
+#include "PopupMenu.h"
+
 #include <functional>
 
 using guitest::QtProgramTest;
@@ -26,6 +28,26 @@ protected:
         return v.viewport()
             ->grab(QRect(0, cell.top(), v.viewport()->width(), cell.height()))
             .toImage();
+    }
+
+    // The pixels of a framed control's frame, the band between its edge and what it frames.
+    static std::vector<QRgb> framePixels(QFrame& w) {
+        const QImage image = w.grab().toImage();
+        const int band = w.frameWidth();
+        std::vector<QRgb> pixels;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (x < band || y < band || x >= image.width() - band || y >= image.height() - band)
+                    pixels.push_back(image.pixel(x, y));
+        return pixels;
+    }
+
+    void clearFocus() {
+        app().dispatch([this] { window().setFocus(nullptr); });
+        ASSERT_EQ(QApplication::focusWidget(), &content());
+    }
+    void focusByCode(const std::string& name) {
+        app().dispatch([this, name] { window().need<fw::Control>(name).setFocus(); });
     }
 };
 
@@ -110,5 +132,106 @@ TEST_F(Focus, AFocusedListDrawsNoFrameOnARow) {
         app().dispatch([this] { window().setFocus(nullptr); });
         ASSERT_NE(QApplication::focusWidget(), &view(c.list));
         EXPECT_EQ(focused, rowImage(c.list, row));
+    }
+}
+
+// A focused text pane draws a ring in the highlight colour over its frame while the window is
+// active, whether a click, Tab or code gave it the focus; a focused list's frame stays as it is.
+TEST_F(Focus, AFocusedPaneDrawsAFocusRingAndAListDoesNot) {
+    const struct {
+        int view;
+        const char* pane;
+        const char* how;
+    } cases[] = {
+        {ByGroup, "txFunctionHeader", "tab"},
+        {ByGroup, "txExamples", "click"},
+        {ByGroup, "txDescription", "code"},
+        {Formats, "txFormats", "click"},
+        {Notes, "txNotes", "tab"},
+        {Notes, "txNotes", "code"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.pane) + " focused by " + c.how);
+        if (selector().currentIndex() != c.view) pickView(c.view);
+        clearFocus();
+        QPlainTextEdit& p = textPane(c.pane);
+        const std::string how = c.how;
+        if (how == "click") {
+            click(*p.viewport(), QPoint(20, 8));
+        } else if (how == "code") {
+            focusByCode(c.pane);
+        } else {
+            // Tab from the control before the pane in creation order.
+            focusByCode(c.view == Notes ? "lsNotes" : "ppDispatcher");
+            press(Qt::Key_Tab);
+        }
+        ASSERT_EQ(window().focus(), &pane(c.pane));
+        ASSERT_EQ(QApplication::focusWidget(), &p);
+        const std::vector<QRgb> focused = framePixels(p);
+        const QRgb highlight = p.palette().color(QPalette::Active, QPalette::Highlight).rgb();
+        EXPECT_EQ(p.grab().toImage().pixel(0, p.height() / 2), highlight);
+        clearFocus();
+        const std::vector<QRgb> unfocused = framePixels(p);
+        EXPECT_TRUE(focused != unfocused) << "the focused pane's frame looks unfocused";
+        EXPECT_NE(p.grab().toImage().pixel(0, p.height() / 2), highlight);
+
+        // While the window is inactive the pane keeps the focus but shows no ring.
+        focusByCode(c.pane);
+        window().userDeactivate();
+        EXPECT_EQ(window().focus(), &pane(c.pane));
+        EXPECT_TRUE(framePixels(p) == unfocused) << "a ring in an inactive window";
+        window().userActivate();
+        EXPECT_TRUE(framePixels(p) == focused) << "no ring after the activation";
+    }
+
+    for (const char* name : {"lsNotes", "lsFunctionsByGroup"}) {
+        SCOPED_TRACE(name);
+        pickView(std::string(name) == "lsNotes" ? Notes : ByGroup);
+        QTreeView& v = view(name);
+        click(*v.viewport(), rowText(v, 1));
+        expectFocusOn(name);
+        const std::vector<QRgb> focused = framePixels(v);
+        clearFocus();
+        EXPECT_TRUE(framePixels(v) == focused) << "the focused list's frame changed";
+    }
+}
+
+// The focused view selector shows its focus as the style shows a focused combo box, also when
+// Tab or code gave it the focus, or a click whose list Escape closed.
+TEST_F(Focus, TheFocusedSelectorShowsItsFocus) {
+    QComboBox& combo = selector();
+    const struct {
+        const char* how;
+        std::function<void()> focus;
+    } ways[] = {
+        {"tab",
+         [this] {
+             focusByCode("lsFunctionsByGroup");
+             press(Qt::Key_Tab);
+         }},
+        {"shift+tab",
+         [this] {
+             focusByCode("txFunctionHeader");
+             press(Qt::Key_Backtab, Qt::ShiftModifier);
+         }},
+        {"code", [this] { focusByCode("ppDispatcher"); }},
+        {"click and escape",
+         [this, &combo] {
+             click(combo);
+             ASSERT_TRUE(QTest::qWaitForWindowExposed(combo.view()->window()));
+             press(Qt::Key_Escape);
+             ASSERT_FALSE(combo.view()->window()->isVisible());
+         }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.how);
+        clearFocus();
+        way.focus();
+        ASSERT_EQ(window().focus(), &window().need<fw::PopupMenu>("ppDispatcher"));
+        ASSERT_EQ(QApplication::focusWidget(), &combo);
+        const QImage focused = combo.grab().toImage();
+        clearFocus();
+        EXPECT_TRUE(combo.grab().toImage() != focused) << "the focused selector looks unfocused";
+        EXPECT_EQ(combo.currentIndex(), ByGroup);
     }
 }

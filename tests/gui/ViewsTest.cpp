@@ -125,6 +125,94 @@ TEST_F(Views, TheSelectorSwitchesViewsAndTheCarryOverRunsTheRoadOnce) {
     expectShowsFunction("VectorPlotOptions");
 }
 
+// With the focus on the selector, Space, Alt+Down and F4 open its list. In the open list Down
+// moves without picking and Escape closes it with nothing changed; Return picks the row as a
+// mouse pick does, and Down steps over the separator. On the closed selector Up and Down
+// switch the view.
+TEST_F(Views, TheSelectorsKeysOpenItsListWhereReturnPicks) {
+    click(*groups().viewport(), disclosure(groups(), 9)); // Graphics Primitives
+    click(*groups().viewport(), rowText(groups(), 10));
+    ASSERT_EQ(list("lsFunctionsByGroup").text(), "AddArc");
+    QComboBox& combo = selector();
+    QWidget* popup = combo.view()->window();
+    fw::PopupMenu& core = window().need<fw::PopupMenu>("ppDispatcher");
+    const auto focusSelector = [&] {
+        app().dispatch([&] { core.setFocus(); });
+        ASSERT_EQ(QApplication::focusWidget(), &combo);
+        resetCounts();
+    };
+    const auto openWith = [&](Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+        press(key, modifiers);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(popup));
+        EXPECT_EQ(combo.view()->currentIndex().row(), core.listIndex());
+    };
+
+    const struct {
+        const char* what;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    } openKeys[] = {
+        {"Space", Qt::Key_Space, {}},
+        {"Alt+Down", Qt::Key_Down, Qt::AltModifier},
+        {"F4", Qt::Key_F4, {}},
+    };
+    for (const auto& k : openKeys) {
+        SCOPED_TRACE(k.what);
+        focusSelector();
+        openWith(k.key, k.modifiers);
+        press(Qt::Key_Down); // the open list's own key: no view switch yet
+        EXPECT_EQ(combo.view()->currentIndex().row(), ByName);
+        EXPECT_EQ(core.listIndex(), ByGroup);
+        press(Qt::Key_Escape);
+        EXPECT_FALSE(popup->isVisible());
+        EXPECT_EQ(core.listIndex(), ByGroup);
+        EXPECT_EQ(combo.currentIndex(), ByGroup);
+        EXPECT_EQ(switches, 0);
+        EXPECT_TRUE(roads.empty());
+        EXPECT_TRUE(groups().isVisible());
+        EXPECT_EQ(window().focus(), &core);
+        expectFocusMirrored();
+    }
+
+    // Return picks through the core, as a click on the row would.
+    focusSelector();
+    openWith(Qt::Key_F4);
+    press(Qt::Key_Down);
+    press(Qt::Key_Return);
+    EXPECT_FALSE(popup->isVisible());
+    EXPECT_EQ(switches, 1);
+    EXPECT_EQ(roads, std::vector<std::string>{"name AddArc"});
+    EXPECT_EQ(combo.currentIndex(), ByName);
+    EXPECT_TRUE(names().isVisible());
+    EXPECT_FALSE(groups().isVisible());
+    EXPECT_EQ(window().focus(), &list("lsFunctionsByName"));
+    expectFocusMirrored();
+
+    focusSelector();
+    openWith(Qt::Key_Space);
+    press(Qt::Key_Down); // over the separator
+    EXPECT_EQ(combo.view()->currentIndex().row(), Constants);
+    press(Qt::Key_Return);
+    EXPECT_FALSE(popup->isVisible());
+    EXPECT_EQ(core.listIndex(), Constants);
+    EXPECT_EQ(switches, 1);
+    EXPECT_TRUE(view("lsConstants").isVisible());
+
+    // The closed selector: Up and Down pick the neighbouring view, over the separator too.
+    focusSelector();
+    press(Qt::Key_Up);
+    EXPECT_EQ(core.listIndex(), ByName);
+    EXPECT_EQ(combo.currentIndex(), ByName);
+    EXPECT_EQ(switches, 1);
+    EXPECT_TRUE(names().isVisible());
+    EXPECT_FALSE(popup->isVisible());
+    focusSelector();
+    press(Qt::Key_Down);
+    EXPECT_EQ(core.listIndex(), Constants);
+    EXPECT_EQ(switches, 1);
+    EXPECT_FALSE(popup->isVisible());
+}
+
 TEST_F(Views, TypingInTheNameListSelectsTheFirstNameFromThePrefix) {
     pickView(View::ByName);
     ASSERT_EQ(QApplication::focusWidget(), &names());

@@ -12,6 +12,7 @@ struct KeyCase {
     Qt::KeyboardModifiers modifiers;
     const char* text; // what Qt delivers
     std::optional<std::string> expected;
+    int functionKey = 0; // which function key the core is told
 };
 
 } // namespace
@@ -35,7 +36,10 @@ TEST(KeyMapping, KeysBecomeTheCoresKeyTexts) {
         {Qt::Key_Escape, none, "\x1b", "\x1b"},
         {Qt::Key_Delete, none, "\x7f", "\x7f"},
         {Qt::Key_PageDown, none, "", "\x0c"},
-        {Qt::Key_F5, none, "", "\x10"},
+        {Qt::Key_F5, none, "", "\x10", 5},
+        {Qt::Key_F4, Qt::ShiftModifier, "", "\x10", 4},
+        {Qt::Key_F1, none, "", "\x10", 1},
+        {Qt::Key_F35, none, "", "\x10", 35},
         {Qt::Key_Shift, Qt::ShiftModifier, "", std::nullopt},
         {Qt::Key_Control, Qt::ControlModifier, "", std::nullopt},
         {Qt::Key_CapsLock, none, "", std::nullopt},
@@ -49,6 +53,7 @@ TEST(KeyMapping, KeysBecomeTheCoresKeyTexts) {
         ASSERT_EQ(press.has_value(), c.expected.has_value());
         if (press) {
             EXPECT_EQ(press->text, *c.expected);
+            EXPECT_EQ(press->functionKey, c.functionKey);
         }
     }
 }

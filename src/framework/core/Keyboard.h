@@ -31,10 +31,13 @@ struct Modifiers {
     bool shift = false;
 };
 
-// One key press: its text (never empty for a real key) and the modifiers held.
+// One key press: its text (never empty for a real key) and the modifiers held. Every function
+// key has the text keys::Function; which one it is, 1 for F1 to 35 for F35, is in functionKey
+// (0 for any other key, and for a function key whose number is not known).
 struct KeyPress {
     Text text;
     Modifiers modifiers;
+    int functionKey = 0;
 };
 
 // Keyboard state: the modifiers of the event being dispatched, and the keys' physical state now.

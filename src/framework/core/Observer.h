@@ -35,6 +35,9 @@ public:
     virtual void aboutToReset() {}
     virtual void reset() {}
     virtual void rowChanged(int /*row*/) {}
+    // A pop-up menu's open-list key: the peer opens the menu's list of rows; a row the user
+    // picks there comes back as the menu's user pick.
+    virtual void showList() {}
 };
 
 // Stores `value` in `field`; true when that changed it.

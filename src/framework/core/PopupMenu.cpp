@@ -41,8 +41,27 @@ void PopupMenu::userPick(int i) {
     runUserEvent(ControlNeeds::ShownAndEnabled, [&] { setListIndex(i); });
 }
 
+namespace {
+
+// The keys that open the list, as on a desktop combo box: Space, Option+Down and F4.
+bool opensList(const KeyPress& key) {
+    const Modifiers& m = key.modifiers;
+    if (m.command || m.control) return false;
+    const std::uint32_t c = Asc(key.text);
+    if (c == keys::Down) return m.option;
+    if (m.option) return false;
+    if (c == keys::Function) return key.functionKey == 4 && !m.shift;
+    return key.text == " ";
+}
+
+} // namespace
+
 bool PopupMenu::defaultKeyHandling(const KeyPress& key) {
     if (Control::defaultKeyHandling(key)) return true;
+    if (opensList(key)) {
+        if (ControlObserver* peer = observer()) peer->showList();
+        return true;
+    }
     const std::uint32_t c = Asc(key.text);
     if (c != keys::Up && c != keys::Down) return false;
     const int step = c == keys::Up ? -1 : 1;

@@ -25,6 +25,8 @@ public:
 
     // The user picks row i; separators, the selected row and rows out of range do nothing.
     void userPick(int i);
+    // Keys of the focused menu: Tab moves the focus; Up and Down pick the neighbouring row,
+    // stepping over separators; Space, Option+Down and F4 ask the peer to open the list.
     bool defaultKeyHandling(const KeyPress& key) override;
 
 private:

@@ -99,6 +99,7 @@ std::optional<fw::KeyPress> toKeyPress(const QKeyEvent& event) {
     press.modifiers = toModifiers(event.modifiers());
     if (const auto code = standIn(key)) {
         press.text = fw::Chr(*code);
+        if (key >= Qt::Key_F1 && key <= Qt::Key_F35) press.functionKey = key - Qt::Key_F1 + 1;
         return press;
     }
     const bool chorded =

@@ -6,6 +6,7 @@
 
 #include <QKeyEvent>
 #include <QSignalBlocker>
+#include <QStylePainter>
 
 namespace fwqt {
 
@@ -55,6 +56,22 @@ bool PopupMenuPeer::event(QEvent* event) {
 
 void PopupMenuPeer::keyPressEvent(QKeyEvent* event) {
     deliverKey(*event);
+}
+
+void PopupMenuPeer::showList() {
+    showPopup();
+}
+
+void PopupMenuPeer::paintEvent(QPaintEvent*) {
+    // The style draws a combo box's focus only after Qt itself moved the focus by Tab; here Tab
+    // and code move it through the core, and a click gives it too: it shows however it came.
+    QStylePainter painter(this);
+    painter.setPen(palette().color(QPalette::Text));
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    if (option.state & QStyle::State_HasFocus) option.state |= QStyle::State_KeyboardFocusChange;
+    painter.drawComplexControl(QStyle::CC_ComboBox, option);
+    painter.drawControl(QStyle::CE_ComboBoxLabel, option);
 }
 
 } // namespace fwqt

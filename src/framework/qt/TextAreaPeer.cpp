@@ -7,9 +7,12 @@
 
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QPainter>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTextBlock>
+
+#include <algorithm>
 
 namespace fwqt {
 
@@ -154,7 +157,22 @@ void TextAreaPeer::userScrolled() {
 
 bool TextAreaPeer::event(QEvent* event) {
     if (routeTabPress(event, [this](QKeyEvent* key) { keyPressEvent(key); })) return true;
-    return QPlainTextEdit::event(event);
+    const bool handled = QPlainTextEdit::event(event);
+    // The pane's own paint event draws its frame; the text is the viewport's.
+    if (event->type() == QEvent::Paint) drawFocusRing();
+    return handled;
+}
+
+void TextAreaPeer::drawFocusRing() {
+    // A focused pane with a focus ring shows it over its frame while its window is active,
+    // however the focus came. Qt repaints the frame when its focus or the activation changes.
+    fw::TextArea* core = pane();
+    if (!core || !core->useFocusRing || !core->hasFocus() || !core->active()) return;
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::Active, QPalette::Highlight));
+    const int width = std::max(frameWidth(), 1);
+    for (int i = 0; i < width; ++i)
+        painter.drawRect(rect().adjusted(i, i, -1 - i, -1 - i));
 }
 
 void TextAreaPeer::keyPressEvent(QKeyEvent* event) {
