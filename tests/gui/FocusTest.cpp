@@ -139,20 +139,20 @@ TEST_F(Focus, AFocusedListDrawsNoFrameOnARow) {
 // active, whether a click, Tab or code gave it the focus; a focused list's frame stays as it is.
 TEST_F(Focus, AFocusedPaneDrawsAFocusRingAndAListDoesNot) {
     const struct {
-        int view;
+        View view;
         const char* pane;
         const char* how;
     } cases[] = {
-        {ByGroup, "txFunctionHeader", "tab"},
-        {ByGroup, "txExamples", "click"},
-        {ByGroup, "txDescription", "code"},
-        {Formats, "txFormats", "click"},
-        {Notes, "txNotes", "tab"},
-        {Notes, "txNotes", "code"},
+        {View::ByGroup, "txFunctionHeader", "tab"},
+        {View::ByGroup, "txExamples", "click"},
+        {View::ByGroup, "txDescription", "code"},
+        {View::Formats, "txFormats", "click"},
+        {View::Notes, "txNotes", "tab"},
+        {View::Notes, "txNotes", "code"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.pane) + " focused by " + c.how);
-        if (selector().currentIndex() != c.view) pickView(c.view);
+        if (selector().currentIndex() != browser::selectorRow(c.view)) pickView(c.view);
         clearFocus();
         QPlainTextEdit& p = textPane(c.pane);
         const std::string how = c.how;
@@ -162,7 +162,7 @@ TEST_F(Focus, AFocusedPaneDrawsAFocusRingAndAListDoesNot) {
             focusByCode(c.pane);
         } else {
             // Tab from the control before the pane in creation order.
-            focusByCode(c.view == Notes ? "lsNotes" : "ppDispatcher");
+            focusByCode(c.view == View::Notes ? "lsNotes" : "ppDispatcher");
             press(Qt::Key_Tab);
         }
         ASSERT_EQ(window().focus(), &pane(c.pane));
@@ -186,7 +186,7 @@ TEST_F(Focus, AFocusedPaneDrawsAFocusRingAndAListDoesNot) {
 
     for (const char* name : {"lsNotes", "lsFunctionsByGroup"}) {
         SCOPED_TRACE(name);
-        pickView(std::string(name) == "lsNotes" ? Notes : ByGroup);
+        pickView(std::string(name) == "lsNotes" ? View::Notes : View::ByGroup);
         QTreeView& v = view(name);
         click(*v.viewport(), rowText(v, 1));
         expectFocusOn(name);
@@ -232,6 +232,6 @@ TEST_F(Focus, TheFocusedSelectorShowsItsFocus) {
         const QImage focused = combo.grab().toImage();
         clearFocus();
         EXPECT_TRUE(combo.grab().toImage() != focused) << "the focused selector looks unfocused";
-        EXPECT_EQ(combo.currentIndex(), ByGroup);
+        EXPECT_EQ(combo.currentIndex(), browser::selectorRow(View::ByGroup));
     }
 }

@@ -161,12 +161,12 @@ TEST_F(Views, TheSelectorsKeysOpenItsListWhereReturnPicks) {
         focusSelector();
         openWith(k.key, k.modifiers);
         press(Qt::Key_Down); // the open list's own key: no view switch yet
-        EXPECT_EQ(combo.view()->currentIndex().row(), ByName);
-        EXPECT_EQ(core.listIndex(), ByGroup);
+        EXPECT_EQ(combo.view()->currentIndex().row(), browser::selectorRow(View::ByName));
+        EXPECT_EQ(core.listIndex(), browser::selectorRow(View::ByGroup));
         press(Qt::Key_Escape);
         EXPECT_FALSE(popup->isVisible());
-        EXPECT_EQ(core.listIndex(), ByGroup);
-        EXPECT_EQ(combo.currentIndex(), ByGroup);
+        EXPECT_EQ(core.listIndex(), browser::selectorRow(View::ByGroup));
+        EXPECT_EQ(combo.currentIndex(), browser::selectorRow(View::ByGroup));
         EXPECT_EQ(switches, 0);
         EXPECT_TRUE(roads.empty());
         EXPECT_TRUE(groups().isVisible());
@@ -182,7 +182,7 @@ TEST_F(Views, TheSelectorsKeysOpenItsListWhereReturnPicks) {
     EXPECT_FALSE(popup->isVisible());
     EXPECT_EQ(switches, 1);
     EXPECT_EQ(roads, std::vector<std::string>{"name AddArc"});
-    EXPECT_EQ(combo.currentIndex(), ByName);
+    EXPECT_EQ(combo.currentIndex(), browser::selectorRow(View::ByName));
     EXPECT_TRUE(names().isVisible());
     EXPECT_FALSE(groups().isVisible());
     EXPECT_EQ(window().focus(), &list("lsFunctionsByName"));
@@ -191,24 +191,24 @@ TEST_F(Views, TheSelectorsKeysOpenItsListWhereReturnPicks) {
     focusSelector();
     openWith(Qt::Key_Space);
     press(Qt::Key_Down); // over the separator
-    EXPECT_EQ(combo.view()->currentIndex().row(), Constants);
+    EXPECT_EQ(combo.view()->currentIndex().row(), browser::selectorRow(View::Constants));
     press(Qt::Key_Return);
     EXPECT_FALSE(popup->isVisible());
-    EXPECT_EQ(core.listIndex(), Constants);
+    EXPECT_EQ(core.listIndex(), browser::selectorRow(View::Constants));
     EXPECT_EQ(switches, 1);
     EXPECT_TRUE(view("lsConstants").isVisible());
 
     // The closed selector: Up and Down pick the neighbouring view, over the separator too.
     focusSelector();
     press(Qt::Key_Up);
-    EXPECT_EQ(core.listIndex(), ByName);
-    EXPECT_EQ(combo.currentIndex(), ByName);
+    EXPECT_EQ(core.listIndex(), browser::selectorRow(View::ByName));
+    EXPECT_EQ(combo.currentIndex(), browser::selectorRow(View::ByName));
     EXPECT_EQ(switches, 1);
     EXPECT_TRUE(names().isVisible());
     EXPECT_FALSE(popup->isVisible());
     focusSelector();
     press(Qt::Key_Down);
-    EXPECT_EQ(core.listIndex(), Constants);
+    EXPECT_EQ(core.listIndex(), browser::selectorRow(View::Constants));
     EXPECT_EQ(switches, 1);
     EXPECT_FALSE(popup->isVisible());
 }
