@@ -32,9 +32,9 @@ using Clock = std::chrono::steady_clock;
 fw::Int32 ticks = 1000;
 int paints = 0;
 Clock::time_point lastPaint;
-// The widgets painted since the last input, and whether to list each paint on stderr
+// The controls painted since the last input, and whether to list each paint on stderr
 // (KORVEX_PAINT_TRACE set).
-std::set<const QWidget*> paintedWidgets;
+std::set<const QWidget*> paintedControls;
 bool trace = false;
 
 // A painted widget by the control it belongs to, then its own name or class.
@@ -47,6 +47,54 @@ QString widgetName(const QWidget* w) {
         if (!at->objectName().isEmpty() && !at->objectName().startsWith(QLatin1String("qt_")))
             return at == w ? own(w) : at->objectName() + "/" + own(w);
     return own(w);
+}
+
+// With the trace on: what happens to the main window's widgets between paints (shows, hides,
+// resizes, timers, posted calls, layout and update requests), the usual causes of a paint more.
+class LayoutTrace : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const char* what = nullptr;
+        switch (event->type()) {
+        case QEvent::Show:
+            what = "show";
+            break;
+        case QEvent::Hide:
+            what = "hide";
+            break;
+        case QEvent::Resize:
+            what = "resize";
+            break;
+        case QEvent::Timer:
+            what = "timer";
+            break;
+        case QEvent::MetaCall:
+            what = "posted call";
+            break;
+        case QEvent::LayoutRequest:
+            what = "layout request";
+            break;
+        case QEvent::UpdateLater:
+            what = "update later";
+            break;
+        default:
+            return false;
+        }
+        if (watched->isWidgetType() &&
+            qobject_cast<const QMainWindow*>(static_cast<QWidget*>(watched)->window()))
+            std::fprintf(stderr, "  %s: %s\n", what,
+                         qPrintable(widgetName(static_cast<QWidget*>(watched))));
+        return false;
+    }
+};
+
+// The control a painted widget belongs to: its nearest named ancestor that is not one of Qt's
+// own parts; null for the window's frame and content area.
+const QWidget* controlOf(const QWidget* w) {
+    for (const QWidget* at = w; at; at = at->parentWidget())
+        if (!at->objectName().isEmpty() && !at->objectName().startsWith(QLatin1String("qt_")))
+            return at;
+    return nullptr;
 }
 
 wnReference& window() {
@@ -87,7 +135,7 @@ void settle() {
 // Times `act` from the input to the end of the last paint it caused.
 template <class F> void timeToPaint(benchmark::State& state, F&& act) {
     const int before = paints;
-    paintedWidgets.clear();
+    paintedControls.clear();
     if (trace) std::fprintf(stderr, "-- input\n");
     const Clock::time_point start = Clock::now();
     act();
@@ -98,16 +146,17 @@ template <class F> void timeToPaint(benchmark::State& state, F&& act) {
     }
     state.SetIterationTime(std::chrono::duration<double>(lastPaint - start).count());
     state.counters["paints"] += paints - before;
-    state.counters["widgets"] += static_cast<double>(paintedWidgets.size());
+    state.counters["controls"] += static_cast<double>(paintedControls.size());
     state.counters["input_ms"] +=
         std::chrono::duration<double, std::milli>(handled - start).count();
 }
 
-// Per iteration: the paints an input caused and the time its handling took before any paint.
+// Per iteration: the paints an input caused, the controls they reached and the time its handling
+// took before any paint.
 void finish(benchmark::State& state) {
     const auto n = static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
     state.counters["paints"] /= n;
-    state.counters["widgets"] /= n;
+    state.counters["controls"] /= n;
     state.counters["input_ms"] /= n;
 }
 
@@ -210,7 +259,8 @@ int main(int argc, char** argv) {
                              lastPaint = Clock::now();
                              QStringList names;
                              for (const QWidget* w : probeAt->paintedWidgets()) {
-                                 paintedWidgets.insert(w);
+                                 if (const QWidget* control = controlOf(w))
+                                     paintedControls.insert(control);
                                  if (trace) names << widgetName(w);
                              }
                              if (trace)
@@ -221,6 +271,8 @@ int main(int argc, char** argv) {
                              QMetaObject::invokeMethod(qApp, runBenchmarks, Qt::QueuedConnection);
                          });
         probeAt = &probe;
+        LayoutTrace layoutTrace;
+        if (trace) qApp->installEventFilter(&layoutTrace);
         status = _Main();
         shutDown();
     }

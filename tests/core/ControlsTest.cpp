@@ -219,3 +219,69 @@ TEST_F(ControlsTest, TriangleActionOnEveryCodeSetAndOncePerClick) {
 }
 
 } // namespace
+
+// A setter that leaves its value as it was tells the peer nothing; one that changes it tells it
+// once, with the aspect it changed. Clearing a scrolled list tells of the scroll too, so that a
+// hidden list's view does not keep its old position.
+TEST_F(ControlsTest, PeersHearOnlyOfRealChanges) {
+    struct Peer : ControlObserver {
+        void changed(Aspect a) override { seen.push_back(static_cast<int>(a)); }
+        std::vector<int> seen;
+    };
+    auto& ls = w.need<ListBox>("ls2");
+    for (int i = 0; i < 30; ++i)
+        ls.addRow("row " + Str(i));
+    tx.setText("one\ntwo\nthree");
+    const auto aspect = [](Aspect a) { return std::vector<int>{static_cast<int>(a)}; };
+    const struct {
+        const char* what;
+        Control& control;
+        std::function<void()> same;
+        std::function<void()> other;
+        std::vector<int> heard;
+    } cases[] = {
+        {"left", st, [&] { st.setLeft(st.left()); }, [&] { st.setLeft(1); },
+         aspect(Aspect::Geometry)},
+        {"bounds", st, [&] { st.setBounds(st.left(), st.top(), st.width(), st.height()); },
+         [&] { st.setBounds(1, 2, 3, 4); }, aspect(Aspect::Geometry)},
+        {"bold", st, [&] { st.setBold(st.bold()); }, [&] { st.setBold(!st.bold()); },
+         aspect(Aspect::Font)},
+        {"text size", st, [&] { st.setTextSize(st.textSize()); }, [&] { st.setTextSize(30); },
+         aspect(Aspect::Font)},
+        {"label text", st, [&] { st.setText(st.text()); }, [&] { st.setText("other"); },
+         aspect(Aspect::Text)},
+        {"label colour", st, [&] { st.setTextColor(st.textColor()); },
+         [&] { st.setTextColor(0x123456); }, aspect(Aspect::Color)},
+        {"pane text", tx, [&] { tx.setText(tx.text()); }, [&] { tx.setText("other\ntext"); },
+         aspect(Aspect::Text)},
+        {"pane scroll", tx, [&] { tx.setScrollPosition(tx.scrollPosition()); },
+         [&] { tx.setScrollPosition(1); }, aspect(Aspect::Scroll)},
+        {"pane colour", tx, [&] { tx.setTextColor(tx.textColor()); },
+         [&] { tx.setTextColor(0x654321); }, aspect(Aspect::Color)},
+        {"triangle", bt, [&] { bt.setValue(bt.value()); }, [&] { bt.setValue(!bt.value()); },
+         aspect(Aspect::Value)},
+        {"list scroll", ls, [&] { ls.setScrollPosition(ls.scrollPosition()); },
+         [&] { ls.setScrollPosition(12); }, aspect(Aspect::Scroll)},
+        {"list cleared", ls, [&] {}, [&] { ls.deleteAllRows(); }, aspect(Aspect::Scroll)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Peer peer;
+        c.control.setObserver(&peer);
+        c.same();
+        EXPECT_TRUE(peer.seen.empty());
+        c.other();
+        EXPECT_EQ(peer.seen, c.heard);
+        c.control.setObserver(nullptr);
+    }
+    // The same text, after the user scrolled and selected in it: only those go back.
+    tx.setText("one\ntwo\nthree");
+    tx.userScrollTo(2);
+    tx.userSelect(4, 3);
+    Peer peer;
+    tx.setObserver(&peer);
+    tx.setText("one\ntwo\nthree");
+    tx.setObserver(nullptr);
+    EXPECT_EQ(peer.seen, (std::vector<int>{static_cast<int>(Aspect::Selection),
+                                           static_cast<int>(Aspect::Scroll)}));
+}

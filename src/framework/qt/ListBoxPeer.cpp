@@ -6,6 +6,7 @@
 #include "ListDelegate.h"
 #include "ListModel.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -59,7 +60,7 @@ ListBoxPeer::ListBoxPeer(fw::ListBox& core, QWidget* parent)
     setAllColumnsShowFocus(false);
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setTextElideMode(Qt::ElideNone);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_MacShowFocusRect, false);
@@ -72,7 +73,7 @@ ListBoxPeer::ListBoxPeer(fw::ListBox& core, QWidget* parent)
     // change of its value or range is Qt's own, and the view then follows the core.
     connect(verticalScrollBar(), &QScrollBar::actionTriggered, this, &ListBoxPeer::userScrolled);
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &ListBoxPeer::followCore);
-    connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, &ListBoxPeer::followCore);
+    connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, &ListBoxPeer::rangeChanged);
     attach();
 }
 
@@ -122,13 +123,42 @@ void ListBoxPeer::settle() {
     executeDelayedItemsLayout();
 }
 
+void ListBoxPeer::rangeChanged() {
+    // Qt shows or hides an as-needed scroll bar through a queued call, after the paint, and the
+    // narrower viewport and its columns then paint again: the peer decides at once instead.
+    const QScrollBar* bar = verticalScrollBar();
+    const Qt::ScrollBarPolicy policy =
+        bar->maximum() > bar->minimum() ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff;
+    if (verticalScrollBarPolicy() != policy) {
+        setVerticalScrollBarPolicy(policy);
+        // A widget being shown asks for its paint with a posted event, which can come after the
+        // paint under way and paint the scroll bar a second time: it asks now.
+        QScrollBar* bar = verticalScrollBar();
+        QCoreApplication::sendPostedEvents(bar->parentWidget(), QEvent::UpdateLater);
+        QCoreApplication::sendPostedEvents(bar, QEvent::UpdateLater);
+    }
+    followCore();
+}
+
 void ListBoxPeer::applyColumnWidths() {
     fw::ListBox* core = list();
     if (!core) return;
     const std::vector<fw::Int32> widths = core->columnLayout(viewport()->width());
     const int columns = std::min(model_->columnCount(), static_cast<int>(widths.size()));
-    for (int i = 0; i < columns; ++i)
-        header()->resizeSection(i, widths[static_cast<std::size_t>(i)]);
+    bool resized = false;
+    {
+        // The view answers a resized section on a timer, after the next paint; it is done here.
+        const QSignalBlocker blocker(header());
+        for (int i = 0; i < columns; ++i) {
+            const int width = widths[static_cast<std::size_t>(i)];
+            if (header()->sectionSize(i) == width) continue;
+            header()->resizeSection(i, width);
+            resized = true;
+        }
+    }
+    if (!resized) return;
+    updateGeometries();
+    viewport()->update();
 }
 
 void ListBoxPeer::applySelection() {

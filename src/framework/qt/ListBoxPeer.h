@@ -68,6 +68,7 @@ private:
     void userScrolled(int action);
     void reportScroll(int value);
     void followCore();
+    void rangeChanged();
     void scrollToSelection();
     void settle();
 

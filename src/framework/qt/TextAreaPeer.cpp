@@ -94,6 +94,7 @@ void TextAreaPeer::sync(fw::Aspect aspect) {
         setPlainText(QString::fromStdString(core->text()));
         applying_ = false;
         applyScroll();
+        layOutShownLines();
         break;
     }
     case fw::Aspect::Color: {
@@ -114,6 +115,17 @@ void TextAreaPeer::sync(fw::Aspect aspect) {
     default:
         break;
     }
+}
+
+void TextAreaPeer::layOutShownLines() {
+    // The pane lays out the lines it shows while it paints; where wrapping makes a paragraph
+    // longer, the scroll bar's range then changes and the pane paints a second time. The lines
+    // the pane will show are laid out now, as its paint would.
+    const qreal bottom = viewport()->height();
+    qreal top = 0;
+    for (QTextBlock block = firstVisibleBlock(); block.isValid() && top <= bottom;
+         block = block.next())
+        top += blockBoundingRect(block).height();
 }
 
 void TextAreaPeer::applySelection() {

@@ -28,6 +28,7 @@ private:
     fw::TextArea* pane() const;
     void applySelection();
     void applyScroll();
+    void layOutShownLines();
     void drawFocusRing();
     void userSelected();
     void userScrolled();

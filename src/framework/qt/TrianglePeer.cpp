@@ -17,6 +17,14 @@ TrianglePeer::TrianglePeer(fw::DisclosureTriangle& core, QWidget* parent)
     attach();
 }
 
+void TrianglePeer::mouseReleaseEvent(QMouseEvent* event) {
+    // A clicked button repaints itself at once, before it tells of the click, and what the
+    // click changes then paints a second time: held back, the button paints with the rest.
+    setUpdatesEnabled(false);
+    QToolButton::mouseReleaseEvent(event);
+    setUpdatesEnabled(true);
+}
+
 void TrianglePeer::sync(fw::Aspect aspect) {
     ControlPeer::sync(aspect);
     auto* triangle = static_cast<fw::DisclosureTriangle*>(core());

@@ -18,6 +18,7 @@ public:
 
 protected:
     void sync(fw::Aspect aspect) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 };
 
 } // namespace fwqt

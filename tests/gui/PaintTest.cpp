@@ -1,0 +1,117 @@
+#include "PaintProbe.h"
+#include "QtProgram.h"
+#include "Views.h"
+
+#include <functional>
+#include <set>
+
+using browser::View;
+using guitest::QtProgramTest;
+
+namespace {
+
+// Counts the paints of the main window that one user action causes, and the controls they
+// reach, as the window system would have them painted.
+class Paint : public QtProgramTest {
+protected:
+    void SetUp() override {
+        QtProgramTest::SetUp();
+        probe_ = std::make_unique<PaintProbe>([this](const QWidget& w) { return &w == frame(); },
+                                              [this] {
+                                                  ++paints;
+                                                  for (const QWidget* w : probe_->paintedWidgets())
+                                                      if (const QWidget* control = controlOf(w))
+                                                          controls.insert(control->objectName());
+                                              });
+        settle();
+    }
+    void TearDown() override {
+        probe_.reset();
+        QtProgramTest::TearDown();
+    }
+
+    // The nearest named ancestor that is a control, not one of Qt's parts.
+    static const QWidget* controlOf(const QWidget* w) {
+        for (; w; w = w->parentWidget())
+            if (!w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_")))
+                return w;
+        return nullptr;
+    }
+
+    // Processes events until several turns in a row paint nothing.
+    void settle() {
+        for (int quiet = 0, turn = 0; quiet < 5 && turn < 1000; ++turn) {
+            const int before = paints;
+            QCoreApplication::processEvents();
+            quiet = paints == before ? quiet + 1 : 0;
+        }
+    }
+
+    // The paints one action causes, and the controls they reach.
+    void act(const std::function<void()>& action) {
+        settle();
+        paints = 0;
+        controls.clear();
+        action();
+        settle();
+    }
+
+    int paints = 0;
+    std::set<QString> controls;
+
+private:
+    std::unique_ptr<PaintProbe> probe_;
+};
+
+} // namespace
+
+// Each action reaches the screen in one paint: its lists lay themselves out, show or hide their
+// scroll bars and size their columns, and its panes lay out their lines, before the paint.
+TEST_F(Paint, EachActionPaintsOnce) {
+    pickView(View::ByName);
+    QTreeView& names = view("lsFunctionsByName");
+    // A click, then Down through names whose argument lists need a scroll bar and names whose
+    // lists do not, the name list scrolling on the way.
+    act([&] { click(*names.viewport(), rowText(names, 0)); });
+    EXPECT_EQ(paints, 1);
+    for (int row = 1; row < 40; ++row) {
+        SCOPED_TRACE("Down to row " + std::to_string(row));
+        act([&] { press(Qt::Key_Down); });
+        ASSERT_EQ(list("lsFunctionsByName").listIndex(), row);
+        EXPECT_EQ(paints, 1);
+    }
+    for (const char key : {'a', 't', 's', 'm', 'b'}) {
+        SCOPED_TRACE(std::string("type-ahead key ") + key);
+        ticks += 30;
+        act([&] { type(std::string(1, key)); });
+        EXPECT_EQ(paints, 1);
+    }
+    // The selector's Up and Down switch views; to the group view the carry-over expands the
+    // selected function's group and runs the road of the selection.
+    window().setFocus(&window().need<fw::Control>("ppDispatcher"));
+    for (const Qt::Key key : {Qt::Key_Up, Qt::Key_Down, Qt::Key_Down, Qt::Key_Up, Qt::Key_Up}) {
+        SCOPED_TRACE("view " + std::to_string(selector().currentIndex()));
+        act([&] { press(key); });
+        EXPECT_EQ(paints, 1);
+    }
+}
+
+// Open-all and close-all rebuild the list out of sight: the list and the triangle paint, once,
+// and nothing else, also when the list had the focus.
+TEST_F(Paint, OpenAllPaintsTheListAndTheTriangleOnly) {
+    pickView(View::Constants);
+    QTreeView& constants = view("lsConstants");
+    click(*constants.viewport(), rowText(constants, 1));
+    QToolButton& triangle = triangleButton();
+    QWindow* target = triangle.window()->windowHandle();
+    const QPoint at = inWindow(triangle, triangle.rect().center());
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round == 0 ? "open all" : "close all");
+        // The pointer comes and presses: the button's own feedback, before the click acts.
+        QTest::mouseMove(target, at);
+        QTest::mousePress(target, Qt::LeftButton, {}, at);
+        act([&] { QTest::mouseRelease(target, Qt::LeftButton, {}, at); });
+        EXPECT_EQ(paints, 1);
+        EXPECT_EQ(controls, (std::set<QString>{"lsConstants", "btOpenCloseAll"}));
+    }
+}
