@@ -88,15 +88,6 @@ protected:
     }
 };
 
-// The control a painted widget belongs to: its nearest named ancestor that is not one of Qt's
-// own parts; null for the window's frame and content area.
-const QWidget* controlOf(const QWidget* w) {
-    for (const QWidget* at = w; at; at = at->parentWidget())
-        if (!at->objectName().isEmpty() && !at->objectName().startsWith(QLatin1String("qt_")))
-            return at;
-    return nullptr;
-}
-
 wnReference& window() {
     return *global::App().findImplicitWindow<wnReference>();
 }
@@ -259,7 +250,7 @@ int main(int argc, char** argv) {
                              lastPaint = Clock::now();
                              QStringList names;
                              for (const QWidget* w : probeAt->paintedWidgets()) {
-                                 if (const QWidget* control = controlOf(w))
+                                 if (const QWidget* control = PaintProbe::controlOf(w))
                                      paintedControls.insert(control);
                                  if (trace) names << widgetName(w);
                              }

@@ -13,6 +13,13 @@ PaintProbe::~PaintProbe() {
     qApp->removeEventFilter(this);
 }
 
+const QWidget* PaintProbe::controlOf(const QWidget* widget) {
+    for (const QWidget* at = widget; at; at = at->parentWidget())
+        if (!at->objectName().isEmpty() && !at->objectName().startsWith(QLatin1String("qt_")))
+            return at;
+    return nullptr;
+}
+
 QWidget* PaintProbe::windowOf(QObject* watched) const {
     if (watched->isWidgetType()) {
         auto* widget = static_cast<QWidget*>(watched);

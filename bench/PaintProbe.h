@@ -17,6 +17,10 @@ public:
     // paint of it.
     PaintProbe(std::function<bool(const QWidget&)> watch, std::function<void()> painted);
 
+    // The control a painted widget belongs to: its nearest ancestor named as a control (not one
+    // of Qt's own parts, named "qt_..."); null for the window's frame and content area.
+    static const QWidget* controlOf(const QWidget* widget);
+
     // The widgets that received a Paint event in the last paint of the window, in order.
     const std::vector<const QWidget*>& paintedWidgets() const { return widgets_; }
     ~PaintProbe() override;

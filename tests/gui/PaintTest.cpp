@@ -17,12 +17,7 @@ protected:
     void SetUp() override {
         QtProgramTest::SetUp();
         probe_ = std::make_unique<PaintProbe>([this](const QWidget& w) { return &w == frame(); },
-                                              [this] {
-                                                  ++paints;
-                                                  for (const QWidget* w : probe_->paintedWidgets())
-                                                      if (const QWidget* control = controlOf(w))
-                                                          controls.insert(control->objectName());
-                                              });
+                                              [this] { painted(); });
         settle();
     }
     void TearDown() override {
@@ -30,12 +25,11 @@ protected:
         QtProgramTest::TearDown();
     }
 
-    // The nearest named ancestor that is a control, not one of Qt's parts.
-    static const QWidget* controlOf(const QWidget* w) {
-        for (; w; w = w->parentWidget())
-            if (!w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_")))
-                return w;
-        return nullptr;
+    void painted() {
+        ++paints;
+        for (const QWidget* w : probe_->paintedWidgets())
+            if (const QWidget* control = PaintProbe::controlOf(w))
+                controls.insert(control->objectName());
     }
 
     // Processes events until several turns in a row paint nothing.
