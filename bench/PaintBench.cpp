@@ -8,6 +8,7 @@
 #include "Resources.h"
 #include "Services.h"
 #include "Startup.h"
+#include "Views.h"
 #include "wnReference.h"
 #include "zqTriangle.h"
 
@@ -101,8 +102,9 @@ zqTriangle& triangle() {
 template <class F> void input(F&& call) {
     fwqt::intoCore(std::forward<F>(call));
 }
-void pick(int view) {
-    input([&] { window().need<fw::PopupMenu>("ppDispatcher").userPick(view); });
+void pick(browser::View view) {
+    input(
+        [&] { window().need<fw::PopupMenu>("ppDispatcher").userPick(browser::selectorRow(view)); });
 }
 
 // Processes events until `idle` turns in a row paint nothing, after at least `least` paints.
@@ -153,7 +155,7 @@ void finish(benchmark::State& state) {
 
 // A click on the triangle that opens all 64 constant groups: 565 rows.
 void OpenAllConstantsPainted(benchmark::State& state) {
-    pick(3);
+    pick(browser::View::Constants);
     settle();
     for (auto _ : state) {
         if (triangle().value()) input([] { triangle().userClick(); });
@@ -167,13 +169,13 @@ void OpenAllConstantsPainted(benchmark::State& state) {
 // The switch from the name view with AddArc selected to the collapsed group view: the carry-over
 // expands "Graphics Primitives", selects AddArc and runs the road of a selection.
 void ViewSwitchWithCarryOverPainted(benchmark::State& state) {
-    pick(1);
+    pick(browser::View::ByName);
     input([] { list("lsFunctionsByName").userClickRow(0); });
     for (auto _ : state) {
-        pick(1);
+        pick(browser::View::ByName);
         global::App().dispatch([] { list("lsFunctionsByGroup").setExpanded(9, false); });
         settle();
-        timeToPaint(state, [] { pick(0); });
+        timeToPaint(state, [] { pick(browser::View::ByGroup); });
     }
     if (list("lsFunctionsByGroup").text() != "AddArc") state.SkipWithError("no carry-over");
     finish(state);
@@ -181,7 +183,7 @@ void ViewSwitchWithCarryOverPainted(benchmark::State& state) {
 
 // A click on a name of the by-name list and the road of that selection, through all 171 in turn.
 void SelectionRoadPainted(benchmark::State& state) {
-    pick(1);
+    pick(browser::View::ByName);
     settle();
     const int count = list("lsFunctionsByName").listCount();
     int next = (list("lsFunctionsByName").listIndex() + 1) % count;
@@ -195,7 +197,7 @@ void SelectionRoadPainted(benchmark::State& state) {
 
 // One type-ahead key in the by-name list that begins a new prefix.
 void TypeAheadKeyPainted(benchmark::State& state) {
-    pick(1);
+    pick(browser::View::ByName);
     settle();
     // Each key moves the selection: the one before the first key selected another name.
     const char* const keys[] = {"a", "t", "s", "m"};

@@ -3,6 +3,7 @@
 #include "PopupMenu.h"
 #include "Services.h"
 #include "Startup.h"
+#include "Views.h"
 #include "wnReference.h"
 #include "zqTriangle.h"
 #include "zqTypeAheadListBox.h"
@@ -27,13 +28,15 @@ struct Program {
     wnReference& window() { return *global::App().findImplicitWindow<wnReference>(); }
     fw::ListBox& list(const char* name) { return window().need<fw::ListBox>(name); }
     zqTriangle& triangle() { return window().need<zqTriangle>("btOpenCloseAll"); }
-    void pick(int view) { window().need<fw::PopupMenu>("ppDispatcher").userPick(view); }
+    void pick(browser::View view) {
+        window().need<fw::PopupMenu>("ppDispatcher").userPick(browser::selectorRow(view));
+    }
 };
 
 // A click on the triangle that opens all 64 constant groups: 565 rows.
 void OpenAllConstants(benchmark::State& state) {
     Program p;
-    p.pick(3);
+    p.pick(browser::View::Constants);
     for (auto _ : state) {
         state.PauseTiming();
         if (p.triangle().value()) p.triangle().userClick();
@@ -48,14 +51,14 @@ BENCHMARK(OpenAllConstants)->Unit(benchmark::kMicrosecond);
 // expands "Graphics Primitives", selects AddArc and runs the road of a selection.
 void ViewSwitchWithCarryOver(benchmark::State& state) {
     Program p;
-    p.pick(1);
+    p.pick(browser::View::ByName);
     p.list("lsFunctionsByName").userClickRow(0);
     for (auto _ : state) {
         state.PauseTiming();
-        p.pick(1);
+        p.pick(browser::View::ByName);
         global::App().dispatch([&] { p.list("lsFunctionsByGroup").setExpanded(9, false); });
         state.ResumeTiming();
-        p.pick(0);
+        p.pick(browser::View::ByGroup);
     }
     if (p.list("lsFunctionsByGroup").text() != "AddArc") state.SkipWithError("no carry-over");
 }
@@ -80,7 +83,7 @@ BENCHMARK(SelectionRoad)->Unit(benchmark::kMicrosecond);
 // and its road run.
 void TypeAheadKey(benchmark::State& state) {
     Program p;
-    p.pick(1);
+    p.pick(browser::View::ByName);
     const char* const keys[] = {"a", "t", "s", "m"};
     std::size_t next = 0;
     for (auto _ : state) {

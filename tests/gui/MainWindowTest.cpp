@@ -1,6 +1,7 @@
 #include "QtProgram.h"
 #include "wnAbout.h"
 
+#include "Views.h"
 #include <QDialog>
 #include <QHeaderView>
 #include <QMenu>
@@ -71,7 +72,7 @@ TEST_F(MainWindow, ControlWQuitsFromAFocusedListAndOtherWsDoNot) {
                          std::to_string(k.modifiers.toInt()));
             restart();
             if (byName) {
-                pickView(1);
+                pickView(browser::View::ByName);
             } else {
                 click(*groups().viewport(), rowText(groups(), 3));
             }
@@ -168,7 +169,7 @@ TEST_F(MainWindow, TheMoreLinkOpensTheRecordedAddressOnlyWhileItIsVisible) {
     EXPECT_EQ(opened.size(), 2u);
 
     // The constants view hides it.
-    pickView(3);
+    pickView(browser::View::Constants);
     ASSERT_FALSE(linkLabel().isVisible());
     click(content(), link);
     EXPECT_EQ(opened.size(), 2u);

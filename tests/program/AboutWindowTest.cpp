@@ -2,6 +2,7 @@
 #include "ProgramFixture.h"
 #include "wnAbout.h"
 
+#include "Views.h"
 #include <functional>
 #include <new>
 
@@ -216,14 +217,14 @@ TEST_F(AboutWindow, TheAboutItemIsDisabledWhileItIsInFront) {
 }
 
 TEST_F(AboutWindow, BlocksTheMainWindowUntilItCloses) {
-    pickView(5);
+    pickView(browser::View::Notes);
     chooseAbout();
     EXPECT_FALSE(window().isActive());
     EXPECT_EQ(pane("txDescription").textColor(), 0x888888u);
 
     window().userActivate();
     list("lsNotes").userClickRow(1);
-    selector().userPick(0);
+    selector().userPick(browser::selectorRow(browser::View::ByGroup));
     window().userKey({"w", {true, false, false, false}}); // Command+W would quit
     key("w", {true, false, false, false});                // the About window has no keys
     EXPECT_FALSE(window().isActive());

@@ -1,5 +1,6 @@
 #include "ConstantTable.h"
 #include "ProgramFixture.h"
+#include "Views.h"
 
 using testsupport::ProgramTest;
 
@@ -9,7 +10,7 @@ class ConstantsView : public ProgramTest {
 protected:
     void SetUp() override {
         ProgramTest::SetUp();
-        pickView(3);
+        pickView(browser::View::Constants);
     }
 
     fw::ListBox& constants() { return list("lsConstants"); }
@@ -139,7 +140,7 @@ TEST_F(ConstantsView, OpeningAllGivesEveryConstantAndClosingAllTheFoldersAgain) 
 }
 
 TEST_F(ConstantsView, SelectingRowsChangesNothingOutsideTheList) {
-    pickView(0);
+    pickView(browser::View::ByGroup);
     list("lsFunctionsByGroup").userClickDisclosure(0);
     list("lsFunctionsByGroup").userClickRow(1);
     const fw::Text header = pane("txFunctionHeader").text();
@@ -148,7 +149,7 @@ TEST_F(ConstantsView, SelectingRowsChangesNothingOutsideTheList) {
     const fw::Text address = window().mWebLink;
     ASSERT_FALSE(header.empty());
 
-    pickView(3);
+    pickView(browser::View::Constants);
     EXPECT_FALSE(label("stWebLink").visible());
     const int colours = rowOf("Color constants");
     constants().userClickRow(colours);
@@ -162,8 +163,8 @@ TEST_F(ConstantsView, SelectingRowsChangesNothingOutsideTheList) {
     EXPECT_FALSE(label("stWebLink").visible());
 
     // Another view and back: rows, expanded state and selection are kept.
-    pickView(5);
-    pickView(3);
+    pickView(browser::View::Notes);
+    pickView(browser::View::Constants);
     EXPECT_EQ(constants().listCount(), 64 + 144);
     EXPECT_EQ(constants().listIndex(), colours + 3);
     EXPECT_TRUE(triangle().value());

@@ -1,6 +1,7 @@
 #include "Descriptions.h"
 #include "PageName.h"
 #include "ProgramFixture.h"
+#include "Views.h"
 
 using testsupport::ProgramTest;
 
@@ -13,7 +14,7 @@ class FormatsView : public ProgramTest {
 protected:
     void SetUp() override {
         ProgramTest::SetUp();
-        pickView(4);
+        pickView(browser::View::Formats);
     }
 
     fw::ListBox& formats() { return list("lsFormats"); }
@@ -116,9 +117,9 @@ TEST_F(FormatsView, EmptyingTheListOnlyHidesTheLink) {
 
 TEST_F(FormatsView, SwitchingViewsKeepsTheSelectionTextAndLink) {
     formats().userClickRow(2);
-    pickView(5);
+    pickView(browser::View::Notes);
     EXPECT_FALSE(formats().visible());
-    pickView(4);
+    pickView(browser::View::Formats);
     EXPECT_EQ(formats().listIndex(), 2);
     EXPECT_EQ(details().text(), Descriptions::getDescNumberFormatExamples());
     EXPECT_TRUE(linkShown());

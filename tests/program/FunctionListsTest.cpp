@@ -6,6 +6,7 @@
 #include "ProgramFixture.h"
 #include "SignatureTable.h"
 
+#include "Views.h"
 #include <algorithm>
 #include <set>
 
@@ -136,7 +137,7 @@ TEST_F(FunctionLists, BothListsFillTheFieldsIdentically) {
     EXPECT_FALSE(byGroup.description.empty());
 
     restart();
-    pickView(1);
+    pickView(browser::View::ByName);
     selectByName("SetThousandsSep");
     EXPECT_TRUE(fields() == byGroup);
 }
@@ -153,14 +154,14 @@ TEST_F(FunctionLists, FolderRowOrNoSelectionGivesTheEmptyCase) {
     EXPECT_EQ(groups().listIndex(), -1);
     expectEmptyCase();
 
-    pickView(1);
+    pickView(browser::View::ByName);
     selectByName("AddArc");
     names().userClickRow(-1);
     expectEmptyCase();
 }
 
 TEST_F(FunctionLists, EveryNameReachesItsDescriptionAndExamples) {
-    pickView(1);
+    pickView(browser::View::ByName);
     for (int r = 0; r < names().listCount(); ++r) {
         names().userClickRow(r);
         const fw::Text name = names().text();

@@ -2,6 +2,7 @@
 #include "Descriptions.h"
 #include "FunctionGroupTable.h"
 #include "ProgramFixture.h"
+#include "Views.h"
 
 using testsupport::ProgramTest;
 
@@ -144,7 +145,7 @@ TEST_F(HierarchicalLists, FullyExpandedListsHoldEveryMemberInStoredOrder) {
         row += n + 1;
     }
 
-    pickView(3);
+    pickView(browser::View::Constants);
     auto& constants = list("lsConstants");
     for (int r = constants.listCount() - 1; r >= 0; --r)
         constants.userClickDisclosure(r);
@@ -157,7 +158,7 @@ TEST_F(HierarchicalLists, FullyExpandedListsHoldEveryMemberInStoredOrder) {
 }
 
 TEST_F(HierarchicalLists, ExpandingOneConstantGroupOpensTheTriangle) {
-    pickView(3);
+    pickView(browser::View::Constants);
     ASSERT_FALSE(triangle().value());
     list("lsConstants").userClickDisclosure(40);
     EXPECT_TRUE(triangle().value());

@@ -1,4 +1,5 @@
 #include "ProgramFixture.h"
+#include "Views.h"
 
 using testsupport::ProgramTest;
 
@@ -80,7 +81,7 @@ TEST_F(MainWindow, ExamplesCaptionHidesAtTheTwoSmallestHeights) {
         window().userResize(817, c.height);
         EXPECT_EQ(label("stExamples").visible(), c.shown) << c.height;
     }
-    pickView(4); // the format-specifier view leaves the caption alone
+    pickView(browser::View::Formats); // the format-specifier view leaves the caption alone
     window().userResize(817, 217);
     EXPECT_FALSE(label("stExamples").visible());
     window().userResize(817, 300);
@@ -109,7 +110,7 @@ TEST_F(MainWindow, ClosingTheWindowQuits) {
 }
 
 TEST_F(MainWindow, DescriptionGreysWhileInactiveAndArgumentsToo) {
-    pickView(1);
+    pickView(browser::View::ByName);
     list("lsFunctionsByName").userClickRow(0);
     ASSERT_GT(list("lsArguments").listCount(), 0);
     window().userDeactivate();

@@ -1,6 +1,7 @@
 #include "Descriptions.h"
 #include "PageName.h"
 #include "ProgramFixture.h"
+#include "Views.h"
 
 using testsupport::ProgramTest;
 
@@ -10,7 +11,7 @@ class NotesView : public ProgramTest {
 protected:
     void SetUp() override {
         ProgramTest::SetUp();
-        pickView(5);
+        pickView(browser::View::Notes);
     }
 
     fw::ListBox& notes() { return list("lsNotes"); }
@@ -79,8 +80,8 @@ TEST_F(NotesView, ComingBackToANoteShowsItFromItsFirstLine) {
     EXPECT_EQ(details().scrollPosition(), 0);
 
     // Another view and back: the selection, the text and the link are kept.
-    pickView(4);
-    pickView(5);
+    pickView(browser::View::Formats);
+    pickView(browser::View::Notes);
     EXPECT_EQ(notes().listIndex(), 0);
     EXPECT_EQ(details().text(), Descriptions::getDescNoteImageQuality());
     EXPECT_TRUE(linkShown());

@@ -1,5 +1,6 @@
 #include "ProgramFixture.h"
 
+#include "Views.h"
 #include <functional>
 
 using testsupport::ProgramTest;
@@ -68,7 +69,7 @@ TEST_F(OpenCloseAll, OpenAllPutsEveryFolderAboveItsMembers) {
     EXPECT_EQ(std::vector<std::string>(groups.begin() + 183, groups.end()),
               (std::vector<std::string>{"TitleBackground", "TitleOptions", "TitleStyle",
                                         "TitleSubStyle", "TitleText"}));
-    pickView(4);
+    pickView(browser::View::Formats);
     triangle().userClick(); // close
     triangle().userClick(); // open
     EXPECT_EQ(rowTexts("lsFormats"),
@@ -126,14 +127,14 @@ TEST_F(OpenCloseAll, TheFirstClickAfterAnyCodeSetActs) {
          17},
         {"a view switch",
          [&] {
-             pickView(3);
-             pickView(0);
+             pickView(browser::View::Constants);
+             pickView(browser::View::ByGroup);
          },
          188},
         {"a switch through the name view",
          [&] {
-             pickView(1);
-             pickView(0);
+             pickView(browser::View::ByName);
+             pickView(browser::View::ByGroup);
          },
          188},
     };
@@ -148,7 +149,7 @@ TEST_F(OpenCloseAll, TheFirstClickAfterAnyCodeSetActs) {
 }
 
 TEST_F(OpenCloseAll, CollapsingFoldersOneByOneClosesTheTriangleAtTheLast) {
-    pickView(4);
+    pickView(browser::View::Formats);
     ASSERT_TRUE(triangle().value());
     list("lsFormats").userClickDisclosure(3);
     EXPECT_TRUE(triangle().value());
@@ -172,7 +173,7 @@ TEST_F(OpenCloseAll, TheTriangleIsDisabledAndClosedInTheNameAndNotesViews) {
         app().dispatch([this] { window().btOpenCloseAll_Action(); });
         EXPECT_EQ(rowCounts(), counts) << view;
         EXPECT_TRUE(triangle().doRunActionEvent) << view;
-        pickView(0);
+        pickView(browser::View::ByGroup);
         EXPECT_TRUE(triangle().enabled());
         EXPECT_TRUE(triangle().value());
     }

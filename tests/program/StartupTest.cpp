@@ -1,5 +1,6 @@
 #include "Menu.h"
 #include "ProgramFixture.h"
+#include "Views.h"
 
 using testsupport::ProgramTest;
 
@@ -55,7 +56,7 @@ TEST_F(Startup, OpenHandlersRunInCreationOrderBeforeTheWindowOpen) {
 TEST_F(Startup, AnExceptionInAHandlerIsReportedOnceAndEndsTheRun) {
     // A handler that reaches a control that is not there fails with the nil-object exception.
     list("lsNotes").Change.bind([this] { window().need<fw::ListBox>("lsMissing"); });
-    pickView(5);
+    pickView(browser::View::Notes);
     list("lsNotes").userClickRow(0);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("lsMissing"), std::string::npos);

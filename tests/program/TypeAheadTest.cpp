@@ -2,6 +2,7 @@
 #include "ProgramFixture.h"
 #include "zqTypeAheadListBox.h"
 
+#include "Views.h"
 #include <cctype>
 #include <limits>
 
@@ -14,7 +15,7 @@ class TypeAhead : public ProgramTest {
 protected:
     void SetUp() override {
         ProgramTest::SetUp();
-        pickView(1);
+        pickView(browser::View::ByName);
         ASSERT_TRUE(names().hasFocus());
         window().KeyDown.bind([this](const fw::Text& k) {
             toWindow.push_back(k);

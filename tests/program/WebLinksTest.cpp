@@ -2,6 +2,7 @@
 #include "PageName.h"
 #include "ProgramFixture.h"
 
+#include "Views.h"
 #include <cctype>
 
 using testsupport::ProgramTest;
@@ -128,7 +129,7 @@ TEST_F(WebLinks, HiddenLinkIsNeverOpened) {
     EXPECT_TRUE(opened.empty());
 
     list("lsFunctionsByGroup").userClickRow(10);
-    pickView(3); // the constants view hides the link and keeps the address
+    pickView(browser::View::Constants); // the constants view hides the link and keeps the address
     EXPECT_FALSE(link().visible());
     EXPECT_EQ(window().mWebLink, functionPage("add_arc"));
     link().userMouseDown(3, 4);
@@ -166,7 +167,7 @@ TEST_F(WebLinks, MouseTurnsTheLinkBlueAndUnderlined) {
 
 TEST_F(WebLinks, NotesAndFormatsLinkTheirPages) {
     const fw::Text base = browser::webBase();
-    pickView(5);
+    pickView(browser::View::Notes);
     const struct {
         int row;
         const char* path; // null: hidden
@@ -183,7 +184,7 @@ TEST_F(WebLinks, NotesAndFormatsLinkTheirPages) {
         EXPECT_EQ(window().mWebLink, base + (n.path ? n.path : "")) << n.row;
     }
 
-    pickView(4);
+    pickView(browser::View::Formats);
     const struct {
         int row;
         const char* path;
