@@ -20,6 +20,7 @@
 #include <chrono>
 #include <cstdio>
 #include <set>
+#include <utility>
 
 // The costliest actions on the running program with its Qt peers: each iteration times one user
 // input, given through the core's user-input API as the peers give it, until the main window has
@@ -55,36 +56,20 @@ QString widgetName(const QWidget* w) {
 class LayoutTrace : public QObject {
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        const char* what = nullptr;
-        switch (event->type()) {
-        case QEvent::Show:
-            what = "show";
-            break;
-        case QEvent::Hide:
-            what = "hide";
-            break;
-        case QEvent::Resize:
-            what = "resize";
-            break;
-        case QEvent::Timer:
-            what = "timer";
-            break;
-        case QEvent::MetaCall:
-            what = "posted call";
-            break;
-        case QEvent::LayoutRequest:
-            what = "layout request";
-            break;
-        case QEvent::UpdateLater:
-            what = "update later";
-            break;
-        default:
-            return false;
-        }
-        if (watched->isWidgetType() &&
-            qobject_cast<const QMainWindow*>(static_cast<QWidget*>(watched)->window()))
-            std::fprintf(stderr, "  %s: %s\n", what,
-                         qPrintable(widgetName(static_cast<QWidget*>(watched))));
+        static const std::pair<QEvent::Type, const char*> traced[] = {
+            {QEvent::Show, "show"},
+            {QEvent::Hide, "hide"},
+            {QEvent::Resize, "resize"},
+            {QEvent::Timer, "timer"},
+            {QEvent::MetaCall, "posted call"},
+            {QEvent::LayoutRequest, "layout request"},
+            {QEvent::UpdateLater, "update later"},
+        };
+        for (const auto& [type, what] : traced)
+            if (event->type() == type && watched->isWidgetType() &&
+                qobject_cast<const QMainWindow*>(static_cast<QWidget*>(watched)->window()))
+                std::fprintf(stderr, "  %s: %s\n", what,
+                             qPrintable(widgetName(static_cast<QWidget*>(watched))));
         return false;
     }
 };

@@ -10,6 +10,12 @@ namespace {
 using scenario::Outcome;
 using scenario::play;
 
+// A script line the driver refuses, and the error line it writes.
+struct BadLine {
+    std::string line;
+    std::string error;
+};
+
 // The part of `json` after the first `from` up to the next `to`, or up to the end.
 std::string between(const std::string& json, const std::string& from, const std::string& to) {
     auto start = json.find(from);
@@ -88,10 +94,7 @@ TEST(ViewScenario, TheTriangleOpensAndClosesAndIsDeadInTheNameView) {
 }
 
 TEST(ViewScenario, ModifierListsHaveNoEmptyName) {
-    const struct {
-        std::string line;
-        std::string error;
-    } cases[] = {
+    const BadLine cases[] = {
         {"key a cmd+", "error: 2: empty modifier in cmd+\n"},
         {"restart shift+", "error: 2: empty modifier in shift+\n"},
         {"key b +", "error: 2: empty modifier in +\n"},
@@ -119,10 +122,7 @@ TEST(ViewScenario, ErrorLinesEscapeAndCutWhatTheyQuote) {
     const std::string e80 = e81.substr(2);
     for (int i = 0; i < 80; ++i)
         esc100 += "\\x1B";
-    const struct {
-        std::string line;
-        std::string error;
-    } cases[] = {
+    const BadLine cases[] = {
         {"\x1b]0;title\x07", "error: 1: unknown command: \\x1B]0;title\\x07\n"},
         {"\x1b[2J\x1b[H", "error: 1: unknown command: \\x1B[2J\\x1B[H\n"},
         {"key a shift+\x7f", "error: 1: unknown modifier: \\x7F\n"},

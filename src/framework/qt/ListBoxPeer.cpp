@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QSignalBlocker>
 
@@ -126,14 +127,13 @@ void ListBoxPeer::settle() {
 void ListBoxPeer::rangeChanged() {
     // Qt shows or hides an as-needed scroll bar through a queued call, after the paint, and the
     // narrower viewport and its columns then paint again: the peer decides at once instead.
-    const QScrollBar* bar = verticalScrollBar();
+    QScrollBar* bar = verticalScrollBar();
     const Qt::ScrollBarPolicy policy =
         bar->maximum() > bar->minimum() ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff;
     if (verticalScrollBarPolicy() != policy) {
         setVerticalScrollBarPolicy(policy);
         // A widget being shown asks for its paint with a posted event, which can come after the
         // paint under way and paint the scroll bar a second time: it asks now.
-        QScrollBar* bar = verticalScrollBar();
         QCoreApplication::sendPostedEvents(bar->parentWidget(), QEvent::UpdateLater);
         QCoreApplication::sendPostedEvents(bar, QEvent::UpdateLater);
     }
@@ -189,10 +189,8 @@ void ListBoxPeer::applyScroll() {
 }
 
 void ListBoxPeer::setScrollValue(int value) {
-    const bool applying = applyingScroll_;
-    applyingScroll_ = true;
+    const QScopedValueRollback<bool> applying(applyingScroll_, true);
     verticalScrollBar()->setValue(value);
-    applyingScroll_ = applying;
 }
 
 void ListBoxPeer::userScrolled(int action) {
@@ -221,10 +219,10 @@ void ListBoxPeer::scrollToSelection() {
     if (!core || core->listIndex() < 0) return;
     // The view knows exactly which rows fit: where it scrolls to show the selection, the core
     // learns the row at the top.
-    const bool applying = applyingScroll_;
-    applyingScroll_ = true;
-    scrollTo(model_->index(core->listIndex(), 0));
-    applyingScroll_ = applying;
+    {
+        const QScopedValueRollback<bool> applying(applyingScroll_, true);
+        scrollTo(model_->index(core->listIndex(), 0));
+    }
     if (isVisible()) reportScroll(verticalScrollBar()->value());
 }
 

@@ -46,8 +46,6 @@ public:
 
 protected:
     void rowsChanged() override;
-
-protected:
     void sync(fw::Aspect aspect) override;
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
