@@ -45,3 +45,52 @@ TEST_F(Scroll, ARebuiltListShowsItsTop) {
         EXPECT_EQ(v.indexAt(QPoint(4, 2)).row(), 0);
     }
 }
+
+// Where the view cannot show the core's top row (rows removed at the end, a taller list), the
+// core takes the row the view shows, so a later change of the rows does not move the view: the
+// last folder of the constants list, closed and opened again, stays under the pointer.
+TEST_F(Scroll, TheCoreKeepsTheTopRowTheViewShows) {
+    pickView(View::Constants);
+    QTreeView& v = view("lsConstants");
+    fw::ListBox& core = list("lsConstants");
+    const auto expectAgree = [&](const char* step) {
+        SCOPED_TRACE(step);
+        // What the view posted for the action runs before its paint.
+        QCoreApplication::processEvents();
+        EXPECT_EQ(core.scrollPosition(), v.verticalScrollBar()->value());
+        EXPECT_EQ(core.scrollPosition(), v.indexAt(QPoint(4, 2)).row());
+    };
+    click(triangleButton());
+    expectAgree("open all");
+    click(*v.viewport(), rowText(v, 1));
+    expectAgree("click");
+    press(Qt::Key_End);
+    ASSERT_EQ(core.listIndex(), core.listCount() - 1);
+    ASSERT_GT(v.verticalScrollBar()->value(), 0);
+    expectAgree("End");
+    int folder = core.listCount() - 1;
+    while (!core.isFolder(folder))
+        --folder;
+    ASSERT_EQ(core.cell(folder, 0), "Vertical alignments");
+    const int rows = core.listCount();
+    click(*v.viewport(), disclosure(v, folder));
+    ASSERT_LT(core.listCount(), rows);
+    expectAgree("close the last folder");
+    const QRect closed = v.visualRect(v.model()->index(folder, 0));
+    click(*v.viewport(), disclosure(v, folder));
+    ASSERT_EQ(core.listCount(), rows);
+    expectAgree("open it again");
+    EXPECT_EQ(v.visualRect(v.model()->index(folder, 0)), closed);
+
+    // A taller window shows more rows at the end: the view moves up, and the core with it.
+    press(Qt::Key_End);
+    const int top = v.verticalScrollBar()->value();
+    QMainWindow& w = *frame();
+    w.resize(w.width(), w.height() + 80);
+    QCoreApplication::processEvents();
+    ASSERT_LT(v.verticalScrollBar()->value(), top);
+    expectAgree("taller");
+    w.resize(w.width(), w.height() - 160);
+    QCoreApplication::processEvents();
+    expectAgree("shorter");
+}

@@ -144,11 +144,29 @@ TEST_F(ListBoxPeerTest, ScrollPositionsAreMirroredBothWays) {
     core.setVisible(true);
     EXPECT_EQ(bar.value(), 25);
 
+    // A taller list cannot show row 25 at its top: the core takes the row the view shows, and
+    // the view stays there when the list is made shorter again.
     core.setHeight(core.height() + 300);
-    EXPECT_LT(bar.value(), 25);
-    EXPECT_EQ(core.scrollPosition(), 25);
+    const int top = bar.value();
+    EXPECT_LT(top, 25);
+    EXPECT_EQ(core.scrollPosition(), top);
     core.setHeight(core.height() - 300);
-    EXPECT_EQ(bar.value(), 25);
+    EXPECT_EQ(bar.value(), top);
+    EXPECT_EQ(core.scrollPosition(), top);
+
+    // Rows removed at the end of a list scrolled to its end: the same.
+    core.setScrollPosition(core.listCount() - 1);
+    const int shown = bar.value();
+    ASSERT_EQ(core.scrollPosition(), shown);
+    for (int i = 0; i < 5; ++i)
+        core.removeRow(core.listCount() - 1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(bar.value(), shown - 5);
+    EXPECT_EQ(core.scrollPosition(), shown - 5);
+    for (int i = 0; i < 5; ++i)
+        core.addRow("again");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(bar.value(), shown - 5);
 }
 
 TEST_F(ListBoxPeerTest, CellTextIsDrawnInTheColourCellTextPaintLeaves) {

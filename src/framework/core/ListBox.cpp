@@ -137,9 +137,12 @@ void ListBox::setCellAlignment(int row, int column, Alignment alignment) {
     if (observer()) observer()->rowChanged(row);
 }
 
+int ListBox::clampTop(int row) const {
+    return std::clamp(row, 0, std::max(0, listCount() - 1));
+}
+
 void ListBox::setScrollPosition(int row) {
-    if (assignChanged(scroll_, std::clamp(row, 0, std::max(0, listCount() - 1))))
-        notify(Aspect::Scroll);
+    if (assignChanged(scroll_, clampTop(row))) notify(Aspect::Scroll);
 }
 
 void ListBox::insertRow(Row row) {
@@ -188,8 +191,7 @@ void ListBox::removeRow(int row) {
     else if (index_ > row)
         --index_;
     if (lastIndex_ >= listCount()) lastIndex_ = listCount() - 1;
-    const bool scrolled =
-        assignChanged(scroll_, std::clamp(scroll_, 0, std::max(0, listCount() - 1)));
+    const bool scrolled = assignChanged(scroll_, clampTop(scroll_));
     if (observer()) observer()->rowsRemoved();
     if (scrolled) notify(Aspect::Scroll);
     if (selectedGone) {
@@ -206,8 +208,7 @@ void ListBox::deleteAllRows() {
     lastIndex_ = -1;
     const bool scrolled = assignChanged(scroll_, 0);
     if (observer()) observer()->reset();
-    // A hidden list's view keeps its old position unless told: shown again, it would be clamped
-    // to the new rows instead of showing the top.
+    // The view follows every change of the position, a hidden list's too.
     if (scrolled) notify(Aspect::Scroll);
     if (hadSelection) {
         notify(Aspect::Selection);
@@ -299,7 +300,11 @@ void ListBox::userDoubleClickRow(int row) {
 }
 
 void ListBox::userScrollTo(int row) {
-    scroll_ = std::clamp(row, 0, std::max(0, listCount() - 1));
+    scroll_ = clampTop(row);
+}
+
+void ListBox::viewShowsTop(int row) {
+    scroll_ = clampTop(row);
 }
 
 void ListBox::selectByKey(int row) {

@@ -90,6 +90,11 @@ public:
     void userDoubleClickRow(int row);
     void userScrollTo(int row);
 
+    // The view shows `row` at its top: where it scrolled to show the selection, or where it
+    // cannot show the core's row (rows removed at the end, a taller list). Not a user scroll;
+    // raises nothing.
+    void viewShowsTop(int row);
+
     bool keyHook(const Text& key) override { return KeyDown.raise(key); }
     bool defaultKeyHandling(const KeyPress& key) override;
 
@@ -113,6 +118,7 @@ private:
     const Row* findRow(int row) const;
     void insertRow(Row row);
     void scrollIntoView(int row);
+    int clampTop(int row) const;
     void selectByKey(int row);
 
     Text columnWidths_;

@@ -186,6 +186,7 @@ void ListBoxPeer::applyScroll() {
     executeDelayedItemsLayout();
     updateGeometries();
     setScrollValue(core->scrollPosition());
+    reportShownTop();
 }
 
 void ListBoxPeer::setScrollValue(int value) {
@@ -197,21 +198,27 @@ void ListBoxPeer::userScrolled(int action) {
     fw::ListBox* core = list();
     if (!core || action == QAbstractSlider::SliderNoAction) return;
     // The slider holds the new position; its value follows when the signal returns.
-    reportScroll(verticalScrollBar()->sliderPosition());
+    const int value = verticalScrollBar()->sliderPosition();
+    if (core->scrollPosition() != value) intoCore([&] { core->userScrollTo(value); });
 }
 
-void ListBoxPeer::reportScroll(int value) {
+void ListBoxPeer::reportShownTop() {
     fw::ListBox* core = list();
-    if (core && core->scrollPosition() != value) intoCore([&] { core->userScrollTo(value); });
+    // A hidden view's range is not yet laid out for its rows and height: it tells when shown.
+    if (!core || !isVisible()) return;
+    const int top = verticalScrollBar()->value();
+    if (core->scrollPosition() != top) intoCore([&] { core->viewShowsTop(top); });
 }
 
 void ListBoxPeer::followCore() {
     fw::ListBox* core = list();
     if (!core || applyingScroll_) return;
     // A clamp on a resize or show, a model reset: Qt moved the view on its own, so the view
-    // goes back to the core's row as far as its range allows.
+    // goes back to the core's row as far as its range allows, and the core takes the row it
+    // could not show.
     if (verticalScrollBar()->value() != core->scrollPosition())
         setScrollValue(core->scrollPosition());
+    reportShownTop();
 }
 
 void ListBoxPeer::scrollToSelection() {
@@ -223,7 +230,7 @@ void ListBoxPeer::scrollToSelection() {
         const QScopedValueRollback<bool> applying(applyingScroll_, true);
         scrollTo(model_->index(core->listIndex(), 0));
     }
-    if (isVisible()) reportScroll(verticalScrollBar()->value());
+    reportShownTop();
 }
 
 int ListBoxPeer::rowAt(const QPoint& at) const {

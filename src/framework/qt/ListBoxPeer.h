@@ -64,7 +64,7 @@ private:
     void applyScroll();
     void setScrollValue(int value);
     void userScrolled(int action);
-    void reportScroll(int value);
+    void reportShownTop();
     void followCore();
     void rangeChanged();
     void scrollToSelection();
