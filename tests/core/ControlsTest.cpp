@@ -274,14 +274,21 @@ TEST_F(ControlsTest, PeersHearOnlyOfRealChanges) {
         EXPECT_EQ(peer.seen, c.heard);
         c.control.setObserver(nullptr);
     }
-    // The same text, after the user scrolled and selected in it: only those go back.
+    // The same text, after the user moved in it as the view reports it (a scroll inside the
+    // first line, which wraps; the caret moved without a selection): only those go back.
     tx.setText("one\ntwo\nthree");
-    tx.userScrollTo(2);
-    tx.userSelect(4, 3);
+    tx.userScrollTo(0, 1);
+    tx.userSelect(5, 0);
     Peer peer;
     tx.setObserver(&peer);
     tx.setText("one\ntwo\nthree");
-    tx.setObserver(nullptr);
     EXPECT_EQ(peer.seen, (std::vector<int>{static_cast<int>(Aspect::Selection),
                                            static_cast<int>(Aspect::Scroll)}));
+    EXPECT_EQ(tx.scrollOffset(), 0);
+    // The top line set again after such a scroll shows it from its start.
+    peer.seen.clear();
+    tx.userScrollTo(0, 2);
+    tx.setScrollPosition(0);
+    tx.setObserver(nullptr);
+    EXPECT_EQ(peer.seen, std::vector<int>{static_cast<int>(Aspect::Scroll)});
 }

@@ -9,9 +9,10 @@ namespace fw {
 
 void TextArea::setText(const Text& text) {
     const bool selected = assignChanged(selStart_, 0) | assignChanged(selLength_, 0);
-    const bool scrolled = assignChanged(scroll_, 0);
+    const bool scrolled = assignChanged(scroll_, 0) | assignChanged(scrollOffset_, 0);
     if (!assignChanged(text_, text)) {
-        // The same text: only what the user changed in it goes back to its start.
+        // The same text: only what the user changed in it (caret, selection, scroll, as the view
+        // reported them) goes back to its start.
         if (selected) notify(Aspect::Selection);
         if (scrolled) notify(Aspect::Scroll);
         return;
@@ -25,8 +26,8 @@ int TextArea::lineCount() const {
 }
 
 void TextArea::setScrollPosition(Int32 line) {
-    if (assignChanged(scroll_, std::clamp(line, 0, std::max(0, lineCount() - 1))))
-        notify(Aspect::Scroll);
+    const bool moved = assignChanged(scroll_, std::clamp(line, 0, std::max(0, lineCount() - 1)));
+    if (assignChanged(scrollOffset_, 0) || moved) notify(Aspect::Scroll);
 }
 
 void TextArea::setTextColor(Color c) {
@@ -56,8 +57,9 @@ void TextArea::userSelect(Int32 start, Int32 length) {
     });
 }
 
-void TextArea::userScrollTo(Int32 line) {
+void TextArea::userScrollTo(Int32 line, Int32 offset) {
     scroll_ = std::clamp(line, 0, std::max(0, lineCount() - 1));
+    scrollOffset_ = std::max(0, offset);
 }
 
 bool TextArea::defaultKeyHandling(const KeyPress& key) {

@@ -15,7 +15,10 @@ public:
     // the text differs from the stored one (exact comparison).
     void setText(const Text& text);
     Int32 scrollPosition() const { return scroll_; }
+    // Sets the top line, shown from its start.
     void setScrollPosition(Int32 line);
+    // How many of the top line's wrapped lines the view has scrolled past, as the user left it.
+    Int32 scrollOffset() const { return scrollOffset_; }
     int lineCount() const;
 
     Color textColor() const { return textColor_; }
@@ -25,7 +28,7 @@ public:
     bool scrollbarVertical = false, scrollbarHorizontal = false;
     bool styled = false, acceptTabs = false, useFocusRing = true;
 
-    // Selection in characters from 0.
+    // Selection in characters from 0; without a selection, the caret.
     Int32 selStart() const { return selStart_; }
     Int32 selLength() const { return selLength_; }
     Text selectedText() const;
@@ -36,13 +39,16 @@ public:
     Event<void()> TextChange;
 
     // User input.
+    // The user moved the caret or the selection.
     void userSelect(Int32 start, Int32 length);
-    void userScrollTo(Int32 line);
+    // The view shows `line` at its top, `offset` of its wrapped lines scrolled past.
+    void userScrollTo(Int32 line, Int32 offset = 0);
     bool defaultKeyHandling(const KeyPress& key) override;
 
 private:
     Text text_;
     Int32 scroll_ = 0;
+    Int32 scrollOffset_ = 0;
     Color textColor_ = 0x000000;
     Int32 selStart_ = 0, selLength_ = 0;
 };

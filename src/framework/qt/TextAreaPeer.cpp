@@ -73,8 +73,10 @@ TextAreaPeer::TextAreaPeer(fw::TextArea& core, QWidget* parent)
     setAcceptDrops(false);
     setContextMenuPolicy(Qt::NoContextMenu);
     setFocusPolicy(Qt::StrongFocus);
+    // A caret move without a selection changes no selection: both are the user's.
     connect(this, &QPlainTextEdit::selectionChanged, this, &TextAreaPeer::userSelected);
-    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &TextAreaPeer::userScrolled);
+    connect(this, &QPlainTextEdit::cursorPositionChanged, this, &TextAreaPeer::userSelected);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &TextAreaPeer::reportScroll);
     attach();
 }
 
@@ -121,11 +123,15 @@ void TextAreaPeer::layOutShownLines() {
     // The pane lays out the lines it shows while it paints; where wrapping makes a paragraph
     // longer, the scroll bar's range then changes and the pane paints a second time. The lines
     // the pane will show are laid out now, as its paint would.
+    // Asking for a block's bounding rectangle lays the block out: that is all it is asked for.
+    const auto layOutBlock = [this](const QTextBlock& block) {
+        return blockBoundingRect(block).height();
+    };
     const qreal bottom = viewport()->height();
-    qreal top = 0;
-    for (QTextBlock block = firstVisibleBlock(); block.isValid() && top <= bottom;
+    qreal laidOutHeight = 0;
+    for (QTextBlock block = firstVisibleBlock(); block.isValid() && laidOutHeight <= bottom;
          block = block.next())
-        top += blockBoundingRect(block).height();
+        laidOutHeight += layOutBlock(block);
 }
 
 void TextAreaPeer::applySelection() {
@@ -135,18 +141,23 @@ void TextAreaPeer::applySelection() {
     QTextCursor cursor(document());
     cursor.setPosition(toUnits(raw, core->selStart()));
     cursor.setPosition(toUnits(raw, core->selStart() + core->selLength()), QTextCursor::KeepAnchor);
-    const QSignalBlocker blocker(this);
-    applying_ = true;
-    setTextCursor(cursor);
-    applying_ = false;
+    {
+        const QSignalBlocker blocker(this);
+        applying_ = true;
+        setTextCursor(cursor);
+        applying_ = false;
+    }
+    // The view scrolls to show the caret: the core learns where it went.
+    reportScroll();
 }
 
 void TextAreaPeer::applyScroll() {
     fw::TextArea* core = pane();
     if (!core) return;
     const QTextBlock block = document()->findBlockByNumber(core->scrollPosition());
+    const int offset = block.isValid() ? std::min(core->scrollOffset(), block.lineCount() - 1) : 0;
     applying_ = true;
-    verticalScrollBar()->setValue(block.isValid() ? block.firstLineNumber() : 0);
+    verticalScrollBar()->setValue(block.isValid() ? block.firstLineNumber() + offset : 0);
     applying_ = false;
 }
 
@@ -156,15 +167,21 @@ void TextAreaPeer::userSelected() {
     const QTextCursor cursor = textCursor();
     const QString raw = document()->toRawText();
     const int start = toCodePoints(raw, cursor.selectionStart());
-    const int end = toCodePoints(raw, cursor.selectionEnd());
-    intoCore([&] { core->userSelect(start, end - start); });
+    const int length = toCodePoints(raw, cursor.selectionEnd()) - start;
+    if (start != core->selStart() || length != core->selLength())
+        intoCore([&] { core->userSelect(start, length); });
 }
 
-void TextAreaPeer::userScrolled() {
+void TextAreaPeer::reportScroll() {
     fw::TextArea* core = pane();
     if (!core || applying_ || !isVisible()) return;
-    const int line = firstVisibleBlock().blockNumber();
-    if (line != core->scrollPosition()) intoCore([&] { core->userScrollTo(line); });
+    // The scroll bar counts the wrapped lines; the core counts lines and the wrapped lines of
+    // the top one scrolled past, so it knows also of a scroll inside its first line.
+    const QTextBlock top = firstVisibleBlock();
+    const int line = top.blockNumber();
+    const int offset = std::max(0, verticalScrollBar()->value() - top.firstLineNumber());
+    if (line != core->scrollPosition() || offset != core->scrollOffset())
+        intoCore([&] { core->userScrollTo(line, offset); });
 }
 
 bool TextAreaPeer::event(QEvent* event) {

@@ -31,7 +31,8 @@ private:
     void layOutShownLines();
     void drawFocusRing();
     void userSelected();
-    void userScrolled();
+    // Tells the core where the view is scrolled to, when that differs from what it knows.
+    void reportScroll();
 
     bool applying_ = false;
 };
