@@ -29,10 +29,14 @@ function(korvex_web_base_valid value out)
   set(${out} ${ok} PARENT_SCOPE)
 endfunction()
 
-# Stops the configure step with one message unless `value` is a valid web base.
-function(korvex_check_web_base value)
+# Stops the configure step with one message unless the variable named `name` holds a valid web
+# base. A refused value is first dropped from the cache: CMake would otherwise keep it (of a value
+# with a newline, its first line) and a later configure without the setting would build with it.
+function(korvex_check_web_base name)
+  set(value "${${name}}")
   korvex_web_base_valid("${value}" ok)
   if(NOT ok)
+    unset(${name} CACHE)
     message(FATAL_ERROR
       "KORVEX_WEB_BASE must be an absolute http or https address: a host of letters, digits, "
       "hyphens and dots, an optional port 1-65535 and an optional path of letters, digits, "

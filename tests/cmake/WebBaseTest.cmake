@@ -88,15 +88,19 @@ foreach(kind good bad)
   endforeach()
 endforeach()
 
-# Configures the check project with `base` ("<default>": no setting); sets `status` and `output`.
+# Configures the check project in `dir` with `base` ("<default>": no setting), in a fresh
+# directory unless KEEP is given; further arguments go to CMake. Sets `status` and `output`.
 function(configure base dir)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "KEEP" "" "")
   set(args -S "${SOURCE_DIR}/tests/cmake/webbase" -B "${dir}" -G "${GENERATOR}"
-           "-DKORVEX_SOURCE_DIR=${SOURCE_DIR}" ${ARGN})
+           "-DKORVEX_SOURCE_DIR=${SOURCE_DIR}" ${arg_UNPARSED_ARGUMENTS})
   if(NOT base STREQUAL "<default>")
     string(REPLACE ";" "\\;" base "${base}")
     list(APPEND args "-DKORVEX_WEB_BASE=${base}")
   endif()
-  file(REMOVE_RECURSE "${dir}")
+  if(NOT arg_KEEP)
+    file(REMOVE_RECURSE "${dir}")
+  endif()
   execute_process(COMMAND "${CMAKE_COMMAND}" ${args}
                   RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
   set(status "${result}" PARENT_SCOPE)
@@ -116,6 +120,20 @@ foreach(base "https://x/$(id)" "https://x/a<semicolon>b" "https://x:99999999" "$
   string(FIND "${output}" "\"${base}\")" echoed)
   if(status EQUAL 0 OR at EQUAL -1 OR echoed EQUAL -1)
     string(APPEND failures "configure did not refuse \"${base}\" (${status}):\n${output}\n")
+  endif()
+endforeach()
+
+# A refused value leaves nothing in the cache, so the next configure without the setting takes
+# the default. Of a value with a newline CMake would otherwise keep the first line, a good base.
+foreach(base "https://docs.example.org/x\nhttps://evil.example" "https://x/a b")
+  configure("${base}" "${WORK_DIR}/case")
+  set(refused "${status}")
+  configure("<default>" "${WORK_DIR}/case" KEEP)
+  file(STRINGS "${WORK_DIR}/case/CMakeCache.txt" cached REGEX "^KORVEX_WEB_BASE:")
+  if(refused EQUAL 0 OR NOT status EQUAL 0
+     OR NOT cached STREQUAL "KORVEX_WEB_BASE:STRING=https://korvex.example")
+    string(APPEND failures "after \"${base}\" (${refused}) a plain configure (${status}) cached "
+                           "\"${cached}\":\n${output}\n")
   endif()
 endforeach()
 
