@@ -29,6 +29,37 @@ function(korvex_web_base_valid value out)
   set(${out} ${ok} PARENT_SCOPE)
 endfunction()
 
+# The refusal quotes this many bytes of the value at most.
+set(KORVEX_WEB_BASE_QUOTED_LENGTH 100)
+
+# Sets `out` to `value` as a refusal quotes it: its first bytes only, with each byte outside
+# printable ASCII, "\\" and "\"" written as \xNN, so that the message stays one short line that
+# cannot send control sequences to the terminal; a cut value is followed by its full length.
+function(korvex_web_base_quote value out)
+  string(LENGTH "${value}" length)
+  string(SUBSTRING "${value}" 0 ${KORVEX_WEB_BASE_QUOTED_LENGTH} prefix)
+  string(HEX "${prefix}" hex)
+  string(LENGTH "${hex}" hex_length)
+  set(quoted "")
+  set(at 0)
+  while(at LESS hex_length)
+    string(SUBSTRING "${hex}" ${at} 2 byte)
+    math(EXPR code "0x${byte}")
+    if(code LESS 32 OR code GREATER 126 OR code EQUAL 34 OR code EQUAL 92)
+      string(APPEND quoted "\\x${byte}")
+    else()
+      string(ASCII ${code} char)
+      string(APPEND quoted "${char}")
+    endif()
+    math(EXPR at "${at} + 2")
+  endwhile()
+  set(quoted "\"${quoted}\"")
+  if(length GREATER KORVEX_WEB_BASE_QUOTED_LENGTH)
+    string(APPEND quoted "... of ${length} characters")
+  endif()
+  set(${out} "${quoted}" PARENT_SCOPE)
+endfunction()
+
 # Stops the configure step with one message unless the variable named `name` holds a valid web
 # base. A refused value is first dropped from the cache: CMake would otherwise keep it (of a value
 # with a newline, its first line) and a later configure without the setting would build with it.
@@ -37,10 +68,11 @@ function(korvex_check_web_base name)
   korvex_web_base_valid("${value}" ok)
   if(NOT ok)
     unset(${name} CACHE)
+    korvex_web_base_quote("${value}" quoted)
     message(FATAL_ERROR
       "KORVEX_WEB_BASE must be an absolute http or https address: a host of letters, digits, "
       "hyphens and dots, an optional port 1-65535 and an optional path of letters, digits, "
       "\"-._~\", \"/\" and %XX escapes, without a trailing \"/\", at most "
-      "${KORVEX_WEB_BASE_MAX_LENGTH} characters (got \"${value}\")")
+      "${KORVEX_WEB_BASE_MAX_LENGTH} characters (got ${quoted})")
   endif()
 endfunction()

@@ -113,15 +113,43 @@ foreach(base "<default>" "${at_limit}")
     string(APPEND failures "configure refused \"${base}\":\n${output}\n")
   endif()
 endforeach()
-foreach(base "https://x/$(id)" "https://x/a<semicolon>b" "https://x:99999999" "${huge}")
+# A refusal quotes the value on one short line: at most its first 100 bytes, control characters
+# and quotes escaped, then the full length of a cut value; and it comes at once, however long the
+# value. Each value is followed by the quote expected ("<semicolon>" stands for ";").
+string(ASCII 27 esc)
+string(REPEAT "\n" 100000 newlines)
+string(REPEAT "\\x0a" 100 newlines_quoted)
+string(SUBSTRING "${huge}" 0 100 huge_prefix)
+set(refusals
+  "https://x/$(id)" "\"https://x/$(id)\""
+  "https://x/a<semicolon>b" "\"https://x/a<semicolon>b\""
+  "https://x:99999999" "\"https://x:99999999\""
+  "https://docs.example.org/x\nhttps://evil.example"
+  "\"https://docs.example.org/x\\x0ahttps://evil.example\""
+  "https://x/${esc}c\"" "\"https://x/\\x1bc\\x22\""
+  "${huge}" "\"${huge_prefix}\"... of 40000 characters"
+  "${newlines}" "\"${newlines_quoted}\"... of 100000 characters")
+while(refusals)
+  list(POP_FRONT refusals base quote)
   string(REPLACE "<semicolon>" ";" base "${base}")
+  string(REPLACE "<semicolon>" ";" quote "${quote}")
+  string(TIMESTAMP start "%s")
   configure("${base}" "${WORK_DIR}/case")
-  string(FIND "${output}" "KORVEX_WEB_BASE must be an absolute http or https address" at)
-  string(FIND "${output}" "\"${base}\")" echoed)
-  if(status EQUAL 0 OR at EQUAL -1 OR echoed EQUAL -1)
-    string(APPEND failures "configure did not refuse \"${base}\" (${status}):\n${output}\n")
+  string(TIMESTAMP end "%s")
+  math(EXPR seconds "${end} - ${start}")
+  # CMake wraps the message at spaces; the quotes expected hold none.
+  string(REGEX REPLACE "[ \n]+" " " flat "${output}")
+  string(FIND "${flat}" "KORVEX_WEB_BASE must be an absolute http or https address" at)
+  string(FIND "${flat}" "(got ${quote})" quoted)
+  string(FIND "${output}" "${esc}" escape)
+  string(LENGTH "${output}" length)
+  if(status EQUAL 0 OR at EQUAL -1 OR quoted EQUAL -1 OR NOT escape EQUAL -1
+     OR length GREATER 1500 OR seconds GREATER 10)
+    korvex_web_base_quote("${base}" shown)
+    string(APPEND failures "refusal of ${shown} (${status}, ${length} bytes, ${seconds} s) "
+                           "does not quote ${quote}:\n${output}\n")
   endif()
-endforeach()
+endwhile()
 
 # A refused value leaves nothing in the cache, so the next configure without the setting takes
 # the default. Of a value with a newline CMake would otherwise keep the first line, a good base.
