@@ -1,8 +1,9 @@
-# The web base must reach a compiler definition and a Ninja or Make command line intact: an
-# absolute http or https address with a host of letters, digits, hyphens and dots (no label
-# starting or ending with a hyphen), an optional port 1-65535, an optional path of letters,
-# digits, "-._~", "/" and %XX escapes, no empty path segment and no trailing "/"; at most
-# 2000 characters in all.
+# The web base must reach a compiler definition and a Ninja or Make command line intact, and lead
+# the browser where it says: an absolute http or https address with a host of letters, digits,
+# hyphens and dots (no label starting or ending with a hyphen; a host ending in a number only as
+# a dotted-quad IPv4 address), an optional port 1-65535, an optional path of letters, digits,
+# "-._~", "/" and %XX escapes, no empty path segment and no trailing "/"; at most 2000
+# characters in all.
 
 # CMake's pattern matcher recurses once per repeated part: on a value of some 30,000 characters it
 # overflows the stack and the configure step dies. Longer values are refused unread.
@@ -10,23 +11,32 @@ set(KORVEX_WEB_BASE_MAX_LENGTH 2000)
 
 # Sets `out` to TRUE when `value` is such an address, FALSE otherwise.
 function(korvex_web_base_valid value out)
+  set(${out} FALSE PARENT_SCOPE)
   string(LENGTH "${value}" length)
   if(length GREATER KORVEX_WEB_BASE_MAX_LENGTH)
-    set(${out} FALSE PARENT_SCOPE)
     return()
   endif()
   set(label "[A-Za-z0-9]([A-Za-z0-9-]*[A-Za-z0-9])?")
   set(segment "([A-Za-z0-9._~-]|%[0-9A-Fa-f][0-9A-Fa-f])+")
-  set(ok FALSE)
-  if("${value}" MATCHES "^https?://${label}(\\.${label})*(:([0-9]+))?(/${segment})*$")
-    set(port "${CMAKE_MATCH_5}")
-    set(ok TRUE)
-    # A port is written without leading zeros.
-    if(NOT port STREQUAL "" AND (port MATCHES "^0" OR port GREATER 65535))
-      set(ok FALSE)
-    endif()
+  if(NOT "${value}" MATCHES "^https?://(${label}(\\.${label})*)(:([0-9]+))?(/${segment})*$")
+    return()
   endif()
-  set(${out} ${ok} PARENT_SCOPE)
+  set(host "${CMAKE_MATCH_1}")
+  set(port "${CMAKE_MATCH_6}")
+  # A port is written without leading zeros.
+  if(NOT port STREQUAL "" AND (port MATCHES "^0" OR port GREATER 65535))
+    return()
+  endif()
+  # URL parsers read a host whose last label is a number (decimal, or hexadecimal after 0x) as an
+  # IPv4 address and accept other forms of it: 2130706433, 0x7f.1 and 0177.0.0.1 all lead to
+  # 127.0.0.1. Such a host must be four decimal numbers 0-255 without leading zeros.
+  string(REGEX MATCH "[^.]*$" last "${host}")
+  set(byte "(0|[1-9][0-9]?|1[0-9][0-9]|2[0-4][0-9]|25[0-5])")
+  if("${last}" MATCHES "^([0-9]+|0[xX][0-9A-Fa-f]*)$"
+     AND NOT "${host}" MATCHES "^${byte}\\.${byte}\\.${byte}\\.${byte}$")
+    return()
+  endif()
+  set(${out} TRUE PARENT_SCOPE)
 endfunction()
 
 # The refusal quotes this many bytes of the value at most.

@@ -30,7 +30,14 @@ set(good
   "https://x:65535"
   "https://Docs-2.Example.ORG/A/b-c/d.e_f~g"
   "https://x/%2Fa%7e/%C3%A9"
-  "https://a--b.x")
+  "https://a--b.x"
+  "https://1.example"
+  "https://a1"
+  "https://x.1a"
+  "https://0xg"
+  "https://0.0.0.0"
+  "https://255.255.255.255"
+  "https://192.168.10.1:8080/a")
 set(bad
   ""
   "docs.example.org"
@@ -71,6 +78,20 @@ set(bad
   "https://x?q=1"
   "https://x/a#f"
   "https://[::1]"
+  "https://2130706433"
+  "https://0x7f.1"
+  "https://0X7F.0.0.1"
+  "https://0177.0.0.1"
+  "https://127.0.0.01"
+  "https://00.0.0.0"
+  "https://999.999.999.999"
+  "https://256.0.0.1"
+  "https://1.2.3.256"
+  "https://1.2.3"
+  "https://1.2.3.4.5"
+  "https://x.123"
+  "https://x.0x1f"
+  "https://0x"
   "${over_limit}"
   "${huge}")
 
