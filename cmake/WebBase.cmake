@@ -2,8 +2,8 @@
 # the browser where it says: an absolute http or https address with a host of letters, digits,
 # hyphens and dots (no label starting or ending with a hyphen; a host ending in a number only as
 # a dotted-quad IPv4 address), an optional port 1-65535, an optional path of letters, digits,
-# "-._~", "/" and %XX escapes, no empty path segment and no trailing "/"; at most 2000
-# characters in all.
+# "-._~", "/" and %XX escapes, no empty, "." or ".." path segment and no trailing "/"; at most
+# 2000 characters in all.
 
 # CMake's pattern matcher recurses once per repeated part: on a value of some 30,000 characters it
 # overflows the stack and the configure step dies. Longer values are refused unread.
@@ -18,11 +18,12 @@ function(korvex_web_base_valid value out)
   endif()
   set(label "[A-Za-z0-9]([A-Za-z0-9-]*[A-Za-z0-9])?")
   set(segment "([A-Za-z0-9._~-]|%[0-9A-Fa-f][0-9A-Fa-f])+")
-  if(NOT "${value}" MATCHES "^https?://(${label}(\\.${label})*)(:([0-9]+))?(/${segment})*$")
+  if(NOT "${value}" MATCHES "^https?://(${label}(\\.${label})*)(:([0-9]+))?((/${segment})*)$")
     return()
   endif()
   set(host "${CMAKE_MATCH_1}")
   set(port "${CMAKE_MATCH_6}")
+  set(path "${CMAKE_MATCH_7}")
   # A port is written without leading zeros.
   if(NOT port STREQUAL "" AND (port MATCHES "^0" OR port GREATER 65535))
     return()
@@ -34,6 +35,11 @@ function(korvex_web_base_valid value out)
   set(byte "(0|[1-9][0-9]?|1[0-9][0-9]|2[0-4][0-9]|25[0-5])")
   if("${last}" MATCHES "^([0-9]+|0[xX][0-9A-Fa-f]*)$"
      AND NOT "${host}" MATCHES "^${byte}\\.${byte}\\.${byte}\\.${byte}$")
+    return()
+  endif()
+  # "." and ".." segments, also written with %2e, are resolved on the way to the browser:
+  # "https://h/a/../.." would lead above the path given.
+  if("${path}" MATCHES "/(\\.|%2[eE])(\\.|%2[eE])?(/|$)")
     return()
   endif()
   set(${out} TRUE PARENT_SCOPE)

@@ -37,7 +37,10 @@ set(good
   "https://0xg"
   "https://0.0.0.0"
   "https://255.255.255.255"
-  "https://192.168.10.1:8080/a")
+  "https://192.168.10.1:8080/a"
+  "https://x/.well-known/a."
+  "https://x/.../a..b"
+  "https://x/%2e%2e%2e")
 set(bad
   ""
   "docs.example.org"
@@ -92,6 +95,15 @@ set(bad
   "https://x.123"
   "https://x.0x1f"
   "https://0x"
+  "https://x/."
+  "https://x/.."
+  "https://h/a/../.."
+  "https://x/./a"
+  "https://x/a/../b"
+  "https://x/%2e"
+  "https://x/%2E%2E"
+  "https://x/a/.%2e"
+  "https://x/%2e./a"
   "${over_limit}"
   "${huge}")
 
