@@ -1,6 +1,7 @@
 # The web-base check: a table of good and bad values through the check itself, then a few of them
-# through the configure step of tests/cmake/webbase as given on the command line, and a build of
-# its probe with a base using every kind of character allowed.
+# through the configure step of tests/cmake/webbase as given on the command line (the refusal, and
+# what the cache keeps after it), and a build of its probe with a base using every kind of
+# character allowed, which also shows the links Qt makes below each good base.
 # Run with -DSOURCE_DIR=<project root> -DWORK_DIR=<scratch directory> -DGENERATOR=<generator>
 # -DCXX_COMPILER=<compiler>.
 cmake_minimum_required(VERSION 3.22)
@@ -198,18 +199,55 @@ foreach(base "https://docs.example.org/x\nhttps://evil.example" "https://x/a b")
   endif()
 endforeach()
 
-# Every kind of character the check lets through reaches the program intact.
+# Every kind of character the check lets through reaches the program intact, and each good base
+# reaches the desktop as written: every link Qt makes below it starts with it and a "/". Qt writes
+# host names, which are case-insensitive, in lower case, so hosts are compared in lower case; the
+# rest must be as written. Qt also writes some escapes in another form of the same address (an
+# unreserved character as itself, hex digits in upper case): each of these bases is followed by
+# the form its links start with. The probe's build is kept between runs, for speed.
 set(widest "https://a-1.B9:65535/Az09-._~/%2f%C3%A9")
-configure("${widest}" "${WORK_DIR}/probe" -DKORVEX_PROBE=ON "-DCMAKE_CXX_COMPILER=${CXX_COMPILER}")
+set(rewritten
+  "https://x/%2Fa%7e/%C3%A9" "https://x/%2Fa~/%C3%A9"
+  "https://x/%2e%2e%2e" "https://x/..."
+  "${widest}" "https://a-1.B9:65535/Az09-._~/%2F%C3%A9")
+configure("${widest}" "${WORK_DIR}/probe" KEEP -DKORVEX_PROBE=ON
+          "-DCMAKE_CXX_COMPILER=${CXX_COMPILER}")
 if(status EQUAL 0)
   execute_process(COMMAND "${CMAKE_COMMAND}" --build "${WORK_DIR}/probe"
                   RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
 endif()
 if(status EQUAL 0)
-  execute_process(COMMAND "${WORK_DIR}/probe/probe" RESULT_VARIABLE status OUTPUT_VARIABLE output)
+  execute_process(COMMAND "${WORK_DIR}/probe/probe" ${good} "${widest}"
+                  RESULT_VARIABLE status OUTPUT_VARIABLE output)
 endif()
-if(NOT status EQUAL 0 OR NOT output STREQUAL widest)
+string(REPLACE "\n" ";" lines "${output}")
+list(POP_FRONT lines compiled)
+if(NOT status EQUAL 0 OR NOT compiled STREQUAL widest)
   string(APPEND failures "probe with \"${widest}\": ${status}\n${output}\n")
+else()
+  foreach(base IN LISTS good ITEMS "${widest}")
+    list(POP_FRONT lines links)
+    set(expected "${base}")
+    list(FIND rewritten "${base}" at)
+    if(at GREATER -1)
+      math(EXPR at "${at} + 1")
+      list(GET rewritten ${at} expected)
+    endif()
+    if("${expected}" MATCHES "^([a-z]+://[^/]*)(.*)$")
+      string(TOLOWER "${CMAKE_MATCH_1}" host)
+      set(expected "${host}${CMAKE_MATCH_2}")
+    endif()
+    if("${links}" STREQUAL "")
+      string(APPEND failures "no links below \"${base}\":\n${output}\n")
+    endif()
+    string(REPLACE " " ";" links "${links}")
+    foreach(link IN LISTS links)
+      string(FIND "${link}" "${expected}/" where)
+      if(NOT where EQUAL 0)
+        string(APPEND failures "link below \"${base}\" leads elsewhere: \"${link}\"\n")
+      endif()
+    endforeach()
+  endforeach()
 endif()
 
 if(failures)
