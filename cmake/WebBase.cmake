@@ -87,8 +87,9 @@ function(korvex_check_web_base name)
     korvex_web_base_quote("${value}" quoted)
     message(FATAL_ERROR
       "KORVEX_WEB_BASE must be an absolute http or https address: a host of letters, digits, "
-      "hyphens and dots, an optional port 1-65535 and an optional path of letters, digits, "
-      "\"-._~\", \"/\" and %XX escapes, without a trailing \"/\", at most "
+      "hyphens and dots (if it ends in a number, an IPv4 address of four decimal numbers "
+      "0-255), an optional port 1-65535 and an optional path of letters, digits, \"-._~\", "
+      "\"/\" and %XX escapes, without \".\" or \"..\" segments or a trailing \"/\", at most "
       "${KORVEX_WEB_BASE_MAX_LENGTH} characters (got ${quoted})")
   endif()
 endfunction()
