@@ -1,6 +1,7 @@
 # The web-base check: a table of good and bad values through the check itself, then a few of them
-# through the configure step of tests/cmake/webbase as given on the command line, and a build of
-# its probe with a base using every kind of character allowed.
+# through the configure step of tests/cmake/webbase as given on the command line (the refusal, and
+# what the cache keeps after it), and a build of its probe with a base using every kind of
+# character allowed, which also shows the links Qt makes below each good base.
 # Run with -DSOURCE_DIR=<project root> -DWORK_DIR=<scratch directory> -DGENERATOR=<generator>
 # -DCXX_COMPILER=<compiler>.
 cmake_minimum_required(VERSION 3.22)
@@ -30,7 +31,17 @@ set(good
   "https://x:65535"
   "https://Docs-2.Example.ORG/A/b-c/d.e_f~g"
   "https://x/%2Fa%7e/%C3%A9"
-  "https://a--b.x")
+  "https://a--b.x"
+  "https://1.example"
+  "https://a1"
+  "https://x.1a"
+  "https://0xg"
+  "https://0.0.0.0"
+  "https://255.255.255.255"
+  "https://192.168.10.1:8080/a"
+  "https://x/.well-known/a."
+  "https://x/.../a..b"
+  "https://x/%2e%2e%2e")
 set(bad
   ""
   "docs.example.org"
@@ -71,6 +82,29 @@ set(bad
   "https://x?q=1"
   "https://x/a#f"
   "https://[::1]"
+  "https://2130706433"
+  "https://0x7f.1"
+  "https://0X7F.0.0.1"
+  "https://0177.0.0.1"
+  "https://127.0.0.01"
+  "https://00.0.0.0"
+  "https://999.999.999.999"
+  "https://256.0.0.1"
+  "https://1.2.3.256"
+  "https://1.2.3"
+  "https://1.2.3.4.5"
+  "https://x.123"
+  "https://x.0x1f"
+  "https://0x"
+  "https://x/."
+  "https://x/.."
+  "https://h/a/../.."
+  "https://x/./a"
+  "https://x/a/../b"
+  "https://x/%2e"
+  "https://x/%2E%2E"
+  "https://x/a/.%2e"
+  "https://x/%2e./a"
   "${over_limit}"
   "${huge}")
 
@@ -88,15 +122,19 @@ foreach(kind good bad)
   endforeach()
 endforeach()
 
-# Configures the check project with `base` ("<default>": no setting); sets `status` and `output`.
+# Configures the check project in `dir` with `base` ("<default>": no setting), in a fresh
+# directory unless KEEP is given; further arguments go to CMake. Sets `status` and `output`.
 function(configure base dir)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "KEEP" "" "")
   set(args -S "${SOURCE_DIR}/tests/cmake/webbase" -B "${dir}" -G "${GENERATOR}"
-           "-DKORVEX_SOURCE_DIR=${SOURCE_DIR}" ${ARGN})
+           "-DKORVEX_SOURCE_DIR=${SOURCE_DIR}" ${arg_UNPARSED_ARGUMENTS})
   if(NOT base STREQUAL "<default>")
     string(REPLACE ";" "\\;" base "${base}")
     list(APPEND args "-DKORVEX_WEB_BASE=${base}")
   endif()
-  file(REMOVE_RECURSE "${dir}")
+  if(NOT arg_KEEP)
+    file(REMOVE_RECURSE "${dir}")
+  endif()
   execute_process(COMMAND "${CMAKE_COMMAND}" ${args}
                   RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
   set(status "${result}" PARENT_SCOPE)
@@ -109,28 +147,107 @@ foreach(base "<default>" "${at_limit}")
     string(APPEND failures "configure refused \"${base}\":\n${output}\n")
   endif()
 endforeach()
-foreach(base "https://x/$(id)" "https://x/a<semicolon>b" "https://x:99999999" "${huge}")
+# A refusal quotes the value on one short line: at most its first 100 bytes, control characters
+# and quotes escaped, then the full length of a cut value; and it comes at once, however long the
+# value. Each value is followed by the quote expected ("<semicolon>" stands for ";").
+string(ASCII 27 esc)
+string(REPEAT "\n" 100000 newlines)
+string(REPEAT "\\x0a" 100 newlines_quoted)
+string(SUBSTRING "${huge}" 0 100 huge_prefix)
+set(refusals
+  "https://x/$(id)" "\"https://x/$(id)\""
+  "https://x/a<semicolon>b" "\"https://x/a<semicolon>b\""
+  "https://x:99999999" "\"https://x:99999999\""
+  "https://docs.example.org/x\nhttps://evil.example"
+  "\"https://docs.example.org/x\\x0ahttps://evil.example\""
+  "https://x/${esc}c\"" "\"https://x/\\x1bc\\x22\""
+  "${huge}" "\"${huge_prefix}\"... of 40000 characters"
+  "${newlines}" "\"${newlines_quoted}\"... of 100000 characters")
+while(refusals)
+  list(POP_FRONT refusals base quote)
   string(REPLACE "<semicolon>" ";" base "${base}")
+  string(REPLACE "<semicolon>" ";" quote "${quote}")
+  string(TIMESTAMP start "%s")
   configure("${base}" "${WORK_DIR}/case")
-  string(FIND "${output}" "KORVEX_WEB_BASE must be an absolute http or https address" at)
-  string(FIND "${output}" "\"${base}\")" echoed)
-  if(status EQUAL 0 OR at EQUAL -1 OR echoed EQUAL -1)
-    string(APPEND failures "configure did not refuse \"${base}\" (${status}):\n${output}\n")
+  string(TIMESTAMP end "%s")
+  math(EXPR seconds "${end} - ${start}")
+  # CMake wraps the message at spaces; the quotes expected hold none.
+  string(REGEX REPLACE "[ \n]+" " " flat "${output}")
+  string(FIND "${flat}" "KORVEX_WEB_BASE must be an absolute http or https address" at)
+  string(FIND "${flat}" "(got ${quote})" quoted)
+  string(FIND "${output}" "${esc}" escape)
+  string(LENGTH "${output}" length)
+  if(status EQUAL 0 OR at EQUAL -1 OR quoted EQUAL -1 OR NOT escape EQUAL -1
+     OR length GREATER 1500 OR seconds GREATER 10)
+    korvex_web_base_quote("${base}" shown)
+    string(APPEND failures "refusal of ${shown} (${status}, ${length} bytes, ${seconds} s) "
+                           "does not quote ${quote}:\n${output}\n")
+  endif()
+endwhile()
+
+# A refused value leaves nothing in the cache, so the next configure without the setting takes
+# the default. Of a value with a newline CMake would otherwise keep the first line, a good base.
+foreach(base "https://docs.example.org/x\nhttps://evil.example" "https://x/a b")
+  configure("${base}" "${WORK_DIR}/case")
+  set(refused "${status}")
+  configure("<default>" "${WORK_DIR}/case" KEEP)
+  file(STRINGS "${WORK_DIR}/case/CMakeCache.txt" cached REGEX "^KORVEX_WEB_BASE:")
+  if(refused EQUAL 0 OR NOT status EQUAL 0
+     OR NOT cached STREQUAL "KORVEX_WEB_BASE:STRING=https://korvex.example")
+    string(APPEND failures "after \"${base}\" (${refused}) a plain configure (${status}) cached "
+                           "\"${cached}\":\n${output}\n")
   endif()
 endforeach()
 
-# Every kind of character the check lets through reaches the program intact.
+# Every kind of character the check lets through reaches the program intact, and each good base
+# reaches the desktop as written: every link Qt makes below it starts with it and a "/". Qt writes
+# host names, which are case-insensitive, in lower case, so hosts are compared in lower case; the
+# rest must be as written. Qt also writes some escapes in another form of the same address (an
+# unreserved character as itself, hex digits in upper case): each of these bases is followed by
+# the form its links start with. The probe's build is kept between runs, for speed.
 set(widest "https://a-1.B9:65535/Az09-._~/%2f%C3%A9")
-configure("${widest}" "${WORK_DIR}/probe" -DKORVEX_PROBE=ON "-DCMAKE_CXX_COMPILER=${CXX_COMPILER}")
+set(rewritten
+  "https://x/%2Fa%7e/%C3%A9" "https://x/%2Fa~/%C3%A9"
+  "https://x/%2e%2e%2e" "https://x/..."
+  "${widest}" "https://a-1.B9:65535/Az09-._~/%2F%C3%A9")
+configure("${widest}" "${WORK_DIR}/probe" KEEP -DKORVEX_PROBE=ON
+          "-DCMAKE_CXX_COMPILER=${CXX_COMPILER}")
 if(status EQUAL 0)
   execute_process(COMMAND "${CMAKE_COMMAND}" --build "${WORK_DIR}/probe"
                   RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
 endif()
 if(status EQUAL 0)
-  execute_process(COMMAND "${WORK_DIR}/probe/probe" RESULT_VARIABLE status OUTPUT_VARIABLE output)
+  execute_process(COMMAND "${WORK_DIR}/probe/probe" ${good} "${widest}"
+                  RESULT_VARIABLE status OUTPUT_VARIABLE output)
 endif()
-if(NOT status EQUAL 0 OR NOT output STREQUAL widest)
+string(REPLACE "\n" ";" lines "${output}")
+list(POP_FRONT lines compiled)
+if(NOT status EQUAL 0 OR NOT compiled STREQUAL widest)
   string(APPEND failures "probe with \"${widest}\": ${status}\n${output}\n")
+else()
+  foreach(base IN LISTS good ITEMS "${widest}")
+    list(POP_FRONT lines links)
+    set(expected "${base}")
+    list(FIND rewritten "${base}" at)
+    if(at GREATER -1)
+      math(EXPR at "${at} + 1")
+      list(GET rewritten ${at} expected)
+    endif()
+    if("${expected}" MATCHES "^([a-z]+://[^/]*)(.*)$")
+      string(TOLOWER "${CMAKE_MATCH_1}" host)
+      set(expected "${host}${CMAKE_MATCH_2}")
+    endif()
+    if("${links}" STREQUAL "")
+      string(APPEND failures "no links below \"${base}\":\n${output}\n")
+    endif()
+    string(REPLACE " " ";" links "${links}")
+    foreach(link IN LISTS links)
+      string(FIND "${link}" "${expected}/" where)
+      if(NOT where EQUAL 0)
+        string(APPEND failures "link below \"${base}\" leads elsewhere: \"${link}\"\n")
+      endif()
+    endforeach()
+  endforeach()
 endif()
 
 if(failures)
