@@ -30,8 +30,12 @@ TEST(TerminalText, EscapesEveryCharacterOfTheHiddenRangesAndNoNeighbour) {
     const Range ranges[] = {
         {0x00, 0x1F},     // C0
         {0x7F, 0x9F},     // DEL, C1
-        {0x202A, 0x202E}, // bidirectional embeddings and overrides
+        {0x061C, 0x061C}, // Arabic letter mark
+        {0x200B, 0x200F}, // zero-width space and joiners, directional marks
+        {0x2028, 0x202E}, // line and paragraph separators, bidirectional embeddings and overrides
+        {0x2060, 0x2064}, // word joiner, invisible operators
         {0x2066, 0x2069}, // bidirectional isolates
+        {0xFEFF, 0xFEFF}, // byte-order mark, zero-width no-break space
     };
     for (const Range& r : ranges) {
         for (std::uint32_t code = r.first; code <= r.last; ++code) {

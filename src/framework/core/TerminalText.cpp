@@ -38,10 +38,13 @@ Utf8Char utf8At(const std::string& text, std::size_t at) {
     return {size, code};
 }
 
-// Characters that steer a terminal or reorder the text shown around them.
+// Characters that steer a terminal, reorder the text shown around them, or show nothing at all
+// (a byte-order mark, zero-width spaces and joiners, invisible operators, line separators).
 bool needsEscape(std::uint32_t code) {
-    return code < 0x20 || (code >= 0x7F && code <= 0x9F) || (code >= 0x202A && code <= 0x202E) ||
-           (code >= 0x2066 && code <= 0x2069);
+    return code < 0x20 || (code >= 0x7F && code <= 0x9F) || code == 0x061C ||
+           (code >= 0x200B && code <= 0x200F) || (code >= 0x2028 && code <= 0x202E) ||
+           (code >= 0x2060 && code <= 0x2064) || (code >= 0x2066 && code <= 0x2069) ||
+           code == 0xFEFF;
 }
 
 } // namespace
