@@ -3,8 +3,9 @@
 #include "Keyboard.h"
 #include "Text.h"
 
-#include <stdexcept>
+#include <exception>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace drive {
@@ -20,13 +21,13 @@ struct Command {
     fw::Modifiers modifiers;
 };
 
-class ScriptError : public std::runtime_error {
+class ScriptError : public std::exception {
 public:
-    ScriptError(int line, const std::string& reason)
-        : std::runtime_error(reason), line_(line), reason_(reason) {}
+    ScriptError(int line, std::string reason) : line_(line), reason_(std::move(reason)) {}
     int line() const { return line_; }
     // The whole reason: what() ends at the first NUL byte, and a quoted word may hold one.
     const std::string& reason() const { return reason_; }
+    const char* what() const noexcept override { return reason_.c_str(); }
 
 private:
     int line_;
