@@ -1,23 +1,55 @@
 # Starts the program where no window system can start: without a display on the default platform
-# and on X11, and on a platform that does not exist. Each run must end with status 1, print
-# nothing on standard output and exactly one line on standard error.
+# and on X11, on a platform that does not exist, on X11 with a display name that holds terminal
+# controls, and on a platform whose name is 100,000 bytes long. Each run must end with status 1,
+# print nothing on standard output and exactly one line of at most 1,000 bytes on standard error,
+# with no control character in it; the controls Qt echoes appear escaped.
 # Run with -DPROGRAM=<korvex-quickref>.
 cmake_minimum_required(VERSION 3.22)
+string(ASCII 27 esc)
+string(ASCII 7 bel)
+# Every C0 control but the line feed, which ends the line, and DEL.
+string(ASCII 1 2 3 4 5 6 7 8 9 11 12 13 14 15 16 17 18 19 20 21 22 23 24 25 26 27 28 29 30 31 127
+       controls)
 set(failures "")
-foreach(platform default xcb nosuchplatform)
-  set(choice --unset=QT_QPA_PLATFORM)
-  if(NOT platform STREQUAL "default")
-    set(choice "QT_QPA_PLATFORM=${platform}")
+
+# One start of the program. DISPLAY and PLATFORM are the values to give them, "-" to unset them;
+# EXPECT is a regular expression the cause must match.
+function(start label display platform expect)
+  set(display_choice --unset=DISPLAY)
+  if(NOT display STREQUAL "-")
+    set(display_choice "DISPLAY=${display}")
   endif()
+  set(platform_choice --unset=QT_QPA_PLATFORM)
+  if(NOT platform STREQUAL "-")
+    set(platform_choice "QT_QPA_PLATFORM=${platform}")
+  endif()
+  # Quoted: a value may hold a ";".
   execute_process(
-    COMMAND "${CMAKE_COMMAND}" -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY ${choice}
-            "${PROGRAM}"
+    COMMAND "${CMAKE_COMMAND}" -E env --unset=WAYLAND_DISPLAY "${display_choice}"
+            "${platform_choice}" "${PROGRAM}"
     RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
-  if(NOT status EQUAL 1 OR NOT out STREQUAL ""
-     OR NOT err MATCHES "^Cannot open a window: no window system is available \\([^\n]+\\)\n$")
-    string(APPEND failures "${platform}: status ${status}\nstdout: ${out}\nstderr: ${err}\n")
+  string(LENGTH "${err}" length)
+  if(NOT status EQUAL 1 OR NOT out STREQUAL "" OR length GREATER 1000
+     OR NOT err MATCHES "^Cannot open a window: no window system is available \\([^\n]+\\)\n$"
+     OR err MATCHES "[${controls}]"
+     OR NOT err MATCHES "${expect}")
+    # The report itself must not steer the terminal it is read on.
+    string(SUBSTRING "${err}" 0 2000 shown)
+    string(REGEX REPLACE "[${controls}]" "?" shown "${shown}")
+    string(APPEND failures
+           "${label}: status ${status}\nstdout: ${out}\nstderr (${length} bytes): ${shown}\n")
   endif()
-endforeach()
+  set(failures "${failures}" PARENT_SCOPE)
+endfunction()
+
+start(default - - "")
+start(xcb - xcb "")
+start(nosuchplatform - nosuchplatform "")
+start("xcb, display with controls" ":9${esc}]0;x${bel}" xcb ":9\\\\x1B]0;x\\\\x07\\)\n$")
+# Long enough to cut, and under Linux's limit of 128 KiB for one argument.
+string(REPEAT "x${esc}" 50000 long)
+start("platform of 100,000 bytes" - "${long}" "x\\\\x1Bx\\\\x1B.*\\([0-9]+ bytes\\)\\)\n$")
+
 if(failures)
   message(FATAL_ERROR "${failures}")
 endif()

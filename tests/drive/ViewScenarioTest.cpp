@@ -140,6 +140,16 @@ TEST(ViewScenario, ErrorLinesEscapeAndCutWhatTheyQuote) {
          "error: 1: no control named \xe2\x80\xa2\\xE2\\x80\\xAA\\xE2\\x80\\xAE\xe2\x80\xaf\n"},
         {"focus \xe2\x81\xa5\xe2\x81\xa6\xe2\x81\xa9\xe2\x81\xaa",
          "error: 1: no control named \xe2\x81\xa5\\xE2\\x81\\xA6\\xE2\\x81\\xA9\xe2\x81\xaa\n"},
+        // Characters that show nothing: zero-width space and joiner, directional marks, word
+        // joiner, invisible operator, line and paragraph separators, byte-order mark.
+        {"focus a\xe2\x80\x8b"
+         "b\xe2\x80\x8d\xd8\x9c\xe2\x80\x8f\xe2\x81\xa0\xe2\x81\xa4",
+         "error: 1: no control named "
+         "a\\xE2\\x80\\x8Bb\\xE2\\x80\\x8D\\xD8\\x9C\\xE2\\x80\\x8F\\xE2\\x81\\xA0\\xE2\\x81\\xA4"
+         "\n"},
+        {"menu \xe2\x80\xa8\xe2\x80\xa9\xef\xbb\xbf\xef\xbb\xbe",
+         "error: 1: no menu item named "
+         "\\xE2\\x80\\xA8\\xE2\\x80\\xA9\\xEF\\xBB\\xBF\xef\xbb\xbe\n"},
         // Not UTF-8: stray continuation, invalid lead, overlong, surrogate, past U+10FFFF, cut.
         {"focus a\x80\xff\xc0\xaf\xed\xa0\x80\xf4\x90\x80\x80\xe2\x86",
          "error: 1: no control named "
@@ -159,6 +169,13 @@ TEST(ViewScenario, ErrorLinesEscapeAndCutWhatTheyQuote) {
         EXPECT_EQ(run.status, 2);
         EXPECT_EQ(run.errors, c.error);
     }
+}
+
+TEST(ViewScenario, AScriptSavedWithAByteOrderMarkFailsOnItsFirstLineAndSaysWhy) {
+    const Outcome run = play({"\xef\xbb\xbfstate", "pick ppDispatcher 1", "state"});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.errors, "error: 1: unknown command: \\xEF\\xBB\\xBFstate\n");
+    EXPECT_TRUE(run.states.empty());
 }
 
 TEST(ViewScenario, TicksOnlyMoveForward) {

@@ -9,6 +9,7 @@
 #include "Services.h"
 #include "Startup.h"
 #include "StateJson.h"
+#include "TerminalText.h"
 #include "TextArea.h"
 #include "wnAbout.h"
 #include "wnReference.h"
@@ -233,9 +234,9 @@ int runScenario(const std::vector<std::string>& lines, std::ostream& out, std::o
         shutDown();
         return Session(std::move(commands), out).run();
     } catch (const ScriptError& e) {
-        // The reason may quote the script: its control characters and stray bytes must not reach a
-        // terminal raw.
-        err << "error: " << e.line() << ": " << terminalSafe(e.reason()) << '\n';
+        // The reason may quote the script: its control and invisible characters and stray bytes
+        // must not reach a terminal raw.
+        err << "error: " << e.line() << ": " << fw::terminalSafe(e.reason()) << '\n';
         return 2;
     }
 }

@@ -1,6 +1,7 @@
 #include "Script.h"
 
-#include <algorithm>
+#include "TerminalText.h"
+
 #include <cctype>
 #include <cstdint>
 #include <sstream>
@@ -27,43 +28,6 @@ int parseInt(const std::string& word, int line) {
     }
     if (used != word.size()) throw ScriptError(line, "not a number: " + echoWord(word));
     return value;
-}
-
-struct Utf8Char {
-    std::size_t size; // 0: the byte at `at` starts no valid sequence
-    std::uint32_t code;
-};
-
-// The well-formed UTF-8 sequence at `at`; overlong forms, surrogates, code points past U+10FFFF,
-// stray continuation bytes and cut sequences are none.
-Utf8Char utf8At(const std::string& text, std::size_t at) {
-    const auto lead = static_cast<unsigned char>(text[at]);
-    if (lead < 0x80) return {1, lead};
-    std::size_t size = 0;
-    if ((lead & 0xE0) == 0xC0)
-        size = 2;
-    else if ((lead & 0xF0) == 0xE0)
-        size = 3;
-    else if ((lead & 0xF8) == 0xF0)
-        size = 4;
-    else
-        return {0, 0};
-    static const std::uint32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
-    std::uint32_t code = lead & (0x7F >> size);
-    if (text.size() - at < size) return {0, 0};
-    for (std::size_t i = 1; i < size; ++i) {
-        const auto next = static_cast<unsigned char>(text[at + i]);
-        if ((next & 0xC0) != 0x80) return {0, 0};
-        code = code << 6 | (next & 0x3F);
-    }
-    if (code < least[size] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return {0, 0};
-    return {size, code};
-}
-
-// Characters that steer a terminal or reorder the text shown around them.
-bool isControl(std::uint32_t code) {
-    return code < 0x20 || (code >= 0x7F && code <= 0x9F) || (code >= 0x202A && code <= 0x202E) ||
-           (code >= 0x2066 && code <= 0x2069);
 }
 
 void expectCount(const std::vector<std::string>& w, std::size_t min, std::size_t max, int line) {
@@ -125,33 +89,7 @@ fw::Modifiers parseModifiers(const std::string& word, int line) {
 }
 
 std::string echoWord(const std::string& word) {
-    constexpr int shown = 80;
-    std::size_t end = 0;
-    for (int n = 0; n < shown && end < word.size(); ++n)
-        end += std::max<std::size_t>(utf8At(word, end).size, 1);
-    if (end == word.size()) return word;
-    return word.substr(0, end) + "\xE2\x80\xA6(" + std::to_string(word.size()) + " bytes)"; // "…"
-}
-
-std::string terminalSafe(const std::string& text) {
-    static const char hex[] = "0123456789ABCDEF";
-    std::string out;
-    for (std::size_t at = 0; at < text.size();) {
-        const Utf8Char c = utf8At(text, at);
-        const std::size_t size = std::max<std::size_t>(c.size, 1);
-        if (c.size == 0 || isControl(c.code)) {
-            for (std::size_t i = at; i < at + size; ++i) {
-                const auto byte = static_cast<unsigned char>(text[i]);
-                out += "\\x";
-                out += hex[byte >> 4];
-                out += hex[byte & 0xF];
-            }
-        } else {
-            out.append(text, at, size);
-        }
-        at += size;
-    }
-    return out;
+    return fw::cutText(word, 80);
 }
 
 std::vector<Command> parseScript(const std::vector<std::string>& lines) {

@@ -3,8 +3,9 @@
 #include "Keyboard.h"
 #include "Text.h"
 
-#include <stdexcept>
+#include <exception>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace drive {
@@ -20,13 +21,13 @@ struct Command {
     fw::Modifiers modifiers;
 };
 
-class ScriptError : public std::runtime_error {
+class ScriptError : public std::exception {
 public:
-    ScriptError(int line, const std::string& reason)
-        : std::runtime_error(reason), line_(line), reason_(reason) {}
+    ScriptError(int line, std::string reason) : line_(line), reason_(std::move(reason)) {}
     int line() const { return line_; }
     // The whole reason: what() ends at the first NUL byte, and a quoted word may hold one.
     const std::string& reason() const { return reason_; }
+    const char* what() const noexcept override { return reason_.c_str(); }
 
 private:
     int line_;
@@ -41,14 +42,7 @@ fw::Text decodeKeyText(const std::string& word, int line);
 // Names joined by "+"; every name must be one of the modifiers.
 fw::Modifiers parseModifiers(const std::string& word, int line);
 
-// `word` as an error line quotes it: whole up to 80 characters, otherwise its first 80
-// characters, "…" and its length in bytes, as in "abc…(1048576 bytes)". A character is a UTF-8
-// sequence, or a byte that starts none.
+// `word` as an error line quotes it: cut after 80 characters (fw::cutText).
 std::string echoWord(const std::string& word);
-
-// `text` fit to echo to a terminal: the bytes of every control character (C0, DEL, C1 and the
-// bidirectional embeddings, overrides and isolates) and every byte that is not part of valid
-// UTF-8 are written as "\xNN" (hex, upper case), one escape per byte; other text stays as is.
-std::string terminalSafe(const std::string& text);
 
 } // namespace drive

@@ -1,11 +1,14 @@
 #include "QtStart.h"
 
+#include "TerminalText.h"
+
 #include <QByteArray>
 #include <QLoggingCategory>
 #include <QString>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
+#include <string>
 #include <vector>
 
 namespace fwqt {
@@ -20,6 +23,10 @@ struct HeldMessage {
 
 std::mutex heldMutex;
 std::vector<HeldMessage> heldMessages;
+
+// Where the cause is cut: Qt's messages about the platform plugins (a plugin name, a display, the
+// plugin folder) stay whole, and a DISPLAY or QT_QPA_PLATFORM of any length gives a short line.
+constexpr std::size_t causeCharacters = 200;
 
 // Qt's lines in one: runs of white space, line breaks included, become one blank.
 QString oneLine(const QString& text) {
@@ -43,9 +50,12 @@ void holdMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
     const std::lock_guard<std::mutex> lock(heldMutex);
     if (type == QtFatalMsg) {
         // Qt aborts once this returns; nothing of the half-built application is worth unwinding.
-        const QByteArray line =
-            ("Cannot open a window: no window system is available (" + cause(text) + ")\n")
-                .toLocal8Bit();
+        // The cause echoes the environment: cut, and nothing that steers a terminal left raw.
+        const std::string shown =
+            fw::terminalSafe(fw::cutText(cause(text).toStdString(), causeCharacters));
+        const QByteArray line = ("Cannot open a window: no window system is available (" +
+                                 QString::fromStdString(shown) + ")\n")
+                                    .toLocal8Bit();
         std::fwrite(line.constData(), 1, static_cast<std::size_t>(line.size()), stderr);
         std::fflush(stderr);
         std::_Exit(1);
