@@ -1,24 +1,25 @@
 #include "wnReference.h"
 
 #include "Descriptions.h"
+#include "FormatGroups.h"
 #include "Label.h"
 #include "TextArea.h"
 
+using browser::dateTimeFormats;
+using browser::numberFormats;
+
 namespace {
-const char* const numberFormats = "Number Formats";
-const char* const dateTimeFormats = "Date & Time Formats";
 const char* const formatEntries = "Definition,Examples";
 } // namespace
 
 void wnReference::setUpFormatList() {
     auto& list = need<fw::ListBox>("lsFormats");
     list.deleteAllRows();
-    list.addFolder("");
-    list.setCell(0, 0, numberFormats);
-    list.setCell(0, 1, formatEntries);
-    list.addFolder("");
-    list.setCell(1, 0, dateTimeFormats);
-    list.setCell(1, 1, formatEntries);
+    for (const char* group : browser::formatGroups) {
+        list.addFolder("");
+        list.setCell(list.lastIndex(), 0, group);
+        list.setCell(list.lastIndex(), 1, formatEntries);
+    }
     for (int row = 0; row < list.listCount(); ++row)
         list.setCellBold(row, 0, true);
 }

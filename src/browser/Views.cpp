@@ -1,5 +1,7 @@
 #include "Views.h"
 
+#include "ConstantTable.h"
+#include "FormatGroups.h"
 #include "FunctionGroupTable.h"
 
 namespace browser {
@@ -10,8 +12,9 @@ const ViewParts views[] = {
     {View::ByGroup, "lsFunctionsByGroup", functionGroupCount,
      &wnReference::setUpFunctionsByGroupList},
     {View::ByName, "lsFunctionsByName", 0, nullptr},
-    {View::Constants, "lsConstants", 64, &wnReference::setUpConstantList},
-    {View::Formats, "lsFormats", 2, &wnReference::setUpFormatList},
+    {View::Constants, "lsConstants", static_cast<int>(constantTable().size()),
+     &wnReference::setUpConstantList},
+    {View::Formats, "lsFormats", formatGroupCount, &wnReference::setUpFormatList},
     {View::Notes, "lsNotes", 0, nullptr},
 };
 
