@@ -39,18 +39,6 @@ Clock::time_point lastPaint;
 std::set<const QWidget*> paintedControls;
 bool trace = false;
 
-// A painted widget by the control it belongs to, then its own name or class.
-QString widgetName(const QWidget* w) {
-    const auto own = [](const QWidget* at) {
-        return at->objectName().isEmpty() ? QString::fromLatin1(at->metaObject()->className())
-                                          : at->objectName();
-    };
-    for (const QWidget* at = w; at; at = at->parentWidget())
-        if (!at->objectName().isEmpty() && !at->objectName().startsWith(QLatin1String("qt_")))
-            return at == w ? own(w) : at->objectName() + "/" + own(w);
-    return own(w);
-}
-
 // With the trace on: what happens to the main window's widgets between paints (shows, hides,
 // resizes, timers, posted calls, layout and update requests), the usual causes of a paint more.
 class LayoutTrace : public QObject {
@@ -69,7 +57,7 @@ protected:
             if (event->type() == type && watched->isWidgetType() &&
                 qobject_cast<const QMainWindow*>(static_cast<QWidget*>(watched)->window()))
                 std::fprintf(stderr, "  %s: %s\n", what,
-                             qPrintable(widgetName(static_cast<QWidget*>(watched))));
+                             qPrintable(PaintProbe::nameOf(static_cast<QWidget*>(watched))));
         return false;
     }
 };
@@ -239,7 +227,7 @@ int main(int argc, char** argv) {
                              for (const QWidget* w : probeAt->paintedWidgets()) {
                                  if (const QWidget* control = PaintProbe::controlOf(w))
                                      paintedControls.insert(control);
-                                 if (trace) names << widgetName(w);
+                                 if (trace) names << PaintProbe::nameOf(w);
                              }
                              if (trace)
                                  std::fprintf(stderr, "paint: %s\n",

@@ -20,6 +20,14 @@ const QWidget* PaintProbe::controlOf(const QWidget* widget) {
     return nullptr;
 }
 
+QString PaintProbe::nameOf(const QWidget* widget) {
+    const QString own = widget->objectName().isEmpty()
+                            ? QString::fromLatin1(widget->metaObject()->className())
+                            : widget->objectName();
+    const QWidget* control = controlOf(widget);
+    return !control || control == widget ? own : control->objectName() + "/" + own;
+}
+
 QWidget* PaintProbe::windowOf(QObject* watched) const {
     if (watched->isWidgetType()) {
         auto* widget = static_cast<QWidget*>(watched);

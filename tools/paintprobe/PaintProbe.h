@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 #include <functional>
 #include <vector>
 
@@ -20,6 +21,9 @@ public:
     // The control a painted widget belongs to: its nearest ancestor named as a control (not one
     // of Qt's own parts, named "qt_..."); null for the window's frame and content area.
     static const QWidget* controlOf(const QWidget* widget);
+    // A painted widget by the control it belongs to, then its own name or class:
+    // "lsConstants/qt_scrollarea_viewport", "lsConstants", "QWidget".
+    static QString nameOf(const QWidget* widget);
 
     // The widgets that received a Paint event in the last paint of the window, in order.
     const std::vector<const QWidget*>& paintedWidgets() const { return widgets_; }
