@@ -159,3 +159,22 @@ TEST_F(PaneSetUp, ShowsTheFirstLineWhateverTheUserDid) {
         }
     }
 }
+
+// The view scrolls to keep the caret in sight without moving its scroll bar's signals; the core
+// hears of it all the same, so setting the top line to 0 alone brings the first line back.
+TEST_F(PaneSetUp, ACaretThatScrollsThePaneIsKnownToTheCore) {
+    pickView(View::Notes);
+    clickRow("lsNotes", "File Path Syntax");
+    QPlainTextEdit& p = textPane("txNotes");
+    click(*p.viewport(), QPoint(1, 3));
+    press(Qt::Key_End, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    ASSERT_GT(p.verticalScrollBar()->value(), 0);
+    EXPECT_EQ(pane("txNotes").scrollPosition(),
+              p.document()->findBlockByLineNumber(p.verticalScrollBar()->value()).blockNumber());
+    // Below the rows: nothing selected, and the notes pane goes back to its first line.
+    QTreeView& v = view("lsNotes");
+    click(*v.viewport(), QPoint(20, v.viewport()->height() - 10));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(p.verticalScrollBar()->value(), 0);
+}

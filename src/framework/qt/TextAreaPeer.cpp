@@ -76,7 +76,12 @@ TextAreaPeer::TextAreaPeer(fw::TextArea& core, QWidget* parent)
     // A caret move without a selection changes no selection: both are the user's.
     connect(this, &QPlainTextEdit::selectionChanged, this, &TextAreaPeer::userSelected);
     connect(this, &QPlainTextEdit::cursorPositionChanged, this, &TextAreaPeer::userSelected);
+    // The view scrolls to show the caret with its scroll bar's signals blocked; it asks for the
+    // scrolled viewport to be updated all the same.
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &TextAreaPeer::reportScroll);
+    connect(this, &QPlainTextEdit::updateRequest, this, [this](const QRect&, int dy) {
+        if (dy != 0) reportScroll();
+    });
     attach();
 }
 
