@@ -25,9 +25,13 @@ int TextArea::lineCount() const {
     return CountFields(text_, EndOfLine());
 }
 
+Int32 TextArea::clampLine(Int32 line) const {
+    return std::clamp(line, 0, std::max(0, lineCount() - 1));
+}
+
 void TextArea::setScrollPosition(Int32 line) {
-    const bool moved = assignChanged(scroll_, std::clamp(line, 0, std::max(0, lineCount() - 1)));
-    if (assignChanged(scrollOffset_, 0) || moved) notify(Aspect::Scroll);
+    const bool changed = assignChanged(scroll_, clampLine(line)) | assignChanged(scrollOffset_, 0);
+    if (changed) notify(Aspect::Scroll);
 }
 
 void TextArea::setTextColor(Color c) {
@@ -58,7 +62,7 @@ void TextArea::userSelect(Int32 start, Int32 length) {
 }
 
 void TextArea::userScrollTo(Int32 line, Int32 offset) {
-    scroll_ = std::clamp(line, 0, std::max(0, lineCount() - 1));
+    scroll_ = clampLine(line);
     scrollOffset_ = std::max(0, offset);
 }
 

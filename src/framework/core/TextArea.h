@@ -46,6 +46,8 @@ public:
     bool defaultKeyHandling(const KeyPress& key) override;
 
 private:
+    Int32 clampLine(Int32 line) const;
+
     Text text_;
     Int32 scroll_ = 0;
     Int32 scrollOffset_ = 0;

@@ -185,8 +185,7 @@ void ListBoxPeer::applyScroll() {
     // The scroll range must be current before the value is set, or it is clamped.
     executeDelayedItemsLayout();
     updateGeometries();
-    setScrollValue(core->scrollPosition());
-    reportShownTop();
+    followCore();
 }
 
 void ListBoxPeer::setScrollValue(int value) {
@@ -213,9 +212,8 @@ void ListBoxPeer::reportShownTop() {
 void ListBoxPeer::followCore() {
     fw::ListBox* core = list();
     if (!core || applyingScroll_) return;
-    // A clamp on a resize or show, a model reset: Qt moved the view on its own, so the view
-    // goes back to the core's row as far as its range allows, and the core takes the row it
-    // could not show.
+    // The view shows the core's row as far as its range allows, also after Qt moved it on its
+    // own (a clamp on a resize or show, a model reset); the core takes the row it could not show.
     if (verticalScrollBar()->value() != core->scrollPosition())
         setScrollValue(core->scrollPosition());
     reportShownTop();
