@@ -2,7 +2,6 @@
 #include "Views.h"
 
 #include <QTextBlock>
-#include <QWheelEvent>
 
 #include <functional>
 
@@ -31,13 +30,6 @@ protected:
         std::function<bool(QPlainTextEdit&)> moved;
     };
 
-    // Wheel notches over the pane, delivered where Qt delivers a wheel: to its viewport.
-    static void wheel(QPlainTextEdit& p, int notches) {
-        const QPointF at = p.viewport()->rect().center();
-        QWheelEvent event(at, p.viewport()->mapToGlobal(at), {}, QPoint(0, -120 * notches),
-                          Qt::NoButton, {}, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(p.viewport(), &event);
-    }
     static int topBlock(QPlainTextEdit& p) {
         return p.cursorForPosition(QPoint(2, 2)).block().blockNumber();
     }

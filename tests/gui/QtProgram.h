@@ -26,6 +26,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <QTreeView>
+#include <QWheelEvent>
 #include <QWindow>
 #include <gtest/gtest.h>
 
@@ -210,6 +211,16 @@ protected:
         QTest::mousePress(target, Qt::LeftButton, {}, inWindow(w, from));
         QTest::mouseMove(target, inWindow(w, to));
         QTest::mouseRelease(target, Qt::LeftButton, {}, inWindow(w, to));
+    }
+
+    // Wheel notches (down for a positive count) over a scroll area, delivered where Qt delivers
+    // a wheel: to its viewport.
+    static void wheel(QAbstractScrollArea& area, int notches) {
+        QWidget& port = *area.viewport();
+        const QPointF at = port.rect().center();
+        QWheelEvent event(at, port.mapToGlobal(at), {}, QPoint(0, -120 * notches), Qt::NoButton, {},
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&port, &event);
     }
 
     // Key input to the active window, where Qt hands it to the focused widget or a shortcut.

@@ -94,3 +94,60 @@ TEST_F(Scroll, TheCoreKeepsTheTopRowTheViewShows) {
     QCoreApplication::processEvents();
     expectAgree("shorter");
 }
+
+// A list shown again shows the rows it showed when hidden: a view switch scrolls no list to its
+// selection, also when the carry-over finds the selected function already selected.
+TEST_F(Scroll, AListShownAgainKeepsItsRows) {
+    const struct {
+        View shown;
+        View away;
+    } cases[] = {
+        {View::ByGroup, View::Notes},   {View::ByGroup, View::ByName}, {View::ByName, View::Notes},
+        {View::Constants, View::Notes}, {View::Formats, View::Notes},
+    };
+    for (const auto& c : cases) {
+        const char* name = browser::partsOf(c.shown).list;
+        SCOPED_TRACE(std::string(name) + " and back from row " +
+                     std::to_string(browser::selectorRow(c.away)));
+        pickView(c.shown);
+        QTreeView& v = view(name);
+        fw::ListBox& core = list(name);
+        if (browser::partsOf(c.shown).hierarchical() &&
+            !window().need<zqTriangle>("btOpenCloseAll").value())
+            click(triangleButton());
+        core.setScrollPosition(0);
+        click(*v.viewport(), rowText(v, 1));
+        ASSERT_EQ(core.listIndex(), 1);
+        for (int i = 0; i < 50 && rowInView(v, 1); ++i)
+            wheel(v, 1);
+        QCoreApplication::processEvents();
+        // The format list's six rows fit even in the smallest window: it stays at its top.
+        ASSERT_EQ(rowInView(v, 1), c.shown == View::Formats);
+        const int top = v.verticalScrollBar()->value();
+        ASSERT_EQ(core.scrollPosition(), top);
+        pickView(c.away);
+        pickView(c.shown);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(core.listIndex(), 1);
+        EXPECT_EQ(v.verticalScrollBar()->value(), top);
+        EXPECT_EQ(v.indexAt(QPoint(4, 2)).row(), top);
+        EXPECT_EQ(core.scrollPosition(), top);
+    }
+}
+
+// Where the carry-over selects another row while the list is hidden, the list shows it, and the
+// core keeps the top row the view then shows.
+TEST_F(Scroll, ACarriedOverSelectionIsShown) {
+    pickView(View::ByName);
+    click(*view("lsFunctionsByName").viewport(), rowText(view("lsFunctionsByName"), 0));
+    type("vectorplotoptions");
+    ASSERT_EQ(list("lsFunctionsByName").text(), "VectorPlotOptions");
+    pickView(View::ByGroup);
+    QCoreApplication::processEvents();
+    QTreeView& v = view("lsFunctionsByGroup");
+    fw::ListBox& core = list("lsFunctionsByGroup");
+    ASSERT_EQ(core.text(), "VectorPlotOptions");
+    EXPECT_TRUE(rowInView(v, core.listIndex()));
+    EXPECT_EQ(core.scrollPosition(), v.verticalScrollBar()->value());
+    EXPECT_EQ(core.scrollPosition(), v.indexAt(QPoint(4, 2)).row());
+}

@@ -175,7 +175,11 @@ void ListBoxPeer::applySelection() {
             selectionModel()->clear();
         }
     }
-    scrollToSelection();
+    // A hidden view does not know which rows it will fit: it shows the new selection when shown.
+    if (isVisible())
+        scrollToSelection();
+    else
+        revealOnShow_ = true;
     viewport()->update();
 }
 
@@ -295,9 +299,12 @@ void ListBoxPeer::resizeEvent(QResizeEvent* event) {
 
 void ListBoxPeer::showEvent(QShowEvent* event) {
     QTreeView::showEvent(event);
-    // Scroll positions set while hidden could not take effect on a view of unknown size.
+    // A list shown again shows the rows it showed when hidden; only a selection made while it
+    // was hidden is brought into view. Positions set while hidden could not take effect on a
+    // view of unknown size.
     applyScroll();
-    scrollToSelection();
+    if (revealOnShow_) scrollToSelection();
+    revealOnShow_ = false;
 }
 
 } // namespace fwqt

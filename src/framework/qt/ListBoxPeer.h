@@ -72,6 +72,8 @@ private:
 
     bool applyingScroll_ = false;
     bool settlePending_ = false;
+    // The core's selection changed while the view was hidden.
+    bool revealOnShow_ = false;
 };
 
 } // namespace fwqt
