@@ -254,8 +254,6 @@ TEST_F(ControlsTest, PeersHearOnlyOfRealChanges) {
          [&] { st.setTextColor(0x123456); }, aspect(Aspect::Color)},
         {"pane text", tx, [&] { tx.setText(tx.text()); }, [&] { tx.setText("other\ntext"); },
          aspect(Aspect::Text)},
-        {"pane scroll", tx, [&] { tx.setScrollPosition(tx.scrollPosition()); },
-         [&] { tx.setScrollPosition(1); }, aspect(Aspect::Scroll)},
         {"pane colour", tx, [&] { tx.setTextColor(tx.textColor()); },
          [&] { tx.setTextColor(0x654321); }, aspect(Aspect::Color)},
         {"triangle", bt, [&] { bt.setValue(bt.value()); }, [&] { bt.setValue(!bt.value()); },
@@ -274,21 +272,76 @@ TEST_F(ControlsTest, PeersHearOnlyOfRealChanges) {
         EXPECT_EQ(peer.seen, c.heard);
         c.control.setObserver(nullptr);
     }
-    // The same text, after the user moved in it as the view reports it (a scroll inside the
-    // first line, which wraps; the caret moved without a selection): only those go back.
+}
+
+namespace {
+
+// A pane's widget as the pane sees it: it holds the caret, the selection and the scroll, and
+// records what the pane asks of it.
+struct RecordingView : TextView {
+    TextSelection selection() const override { return held; }
+    TextScroll shownTop() const override { return top; }
+    void select(TextSelection s) override {
+        calls.push_back("select " + Str(s.start) + "," + Str(s.length));
+        held = s;
+    }
+    void showTop(Int32 line) override {
+        calls.push_back("showTop " + Str(line));
+        top = {line, 0};
+    }
+    void setUp() override {
+        calls.push_back("setUp");
+        held = {};
+        top = {};
+    }
+    TextSelection held;
+    TextScroll top;
+    Texts calls;
+};
+
+} // namespace
+
+// With a view, the pane reads the caret, the selection and the scroll from it, asks it only for
+// a real change, and sets it up on every text write, the same text included.
+TEST_F(ControlsTest, APaneWithAViewReadsAndSetsItsStateThere) {
     tx.setText("one\ntwo\nthree");
-    tx.userScrollTo(0, 1);
-    tx.userSelect(5, 0);
-    Peer peer;
-    tx.setObserver(&peer);
-    tx.setText("one\ntwo\nthree");
-    EXPECT_EQ(peer.seen, (std::vector<int>{static_cast<int>(Aspect::Selection),
-                                           static_cast<int>(Aspect::Scroll)}));
-    EXPECT_EQ(tx.scrollOffset(), 0);
-    // The top line set again after such a scroll shows it from its start.
-    peer.seen.clear();
-    tx.userScrollTo(0, 2);
-    tx.setScrollPosition(0);
-    tx.setObserver(nullptr);
-    EXPECT_EQ(peer.seen, std::vector<int>{static_cast<int>(Aspect::Scroll)});
+    RecordingView view;
+    tx.setView(&view);
+    const struct {
+        const char* what;
+        TextSelection held;
+        TextScroll top;
+        std::function<void()> act;
+        Texts calls;
+    } cases[] = {
+        {"the same text, nothing moved", {}, {}, [&] { tx.setText(tx.text()); }, {"setUp"}},
+        {"the same text, moved", {4, 3}, {1, 2}, [&] { tx.setText(tx.text()); }, {"setUp"}},
+        {"another text", {4, 3}, {}, [&] { tx.setText("one\ntwo\nthree"); }, {"setUp"}},
+        {"select all", {1, 0}, {}, [&] { tx.selectAll(); }, {"select 0,13"}},
+        {"select all again", {0, 13}, {}, [&] { tx.selectAll(); }, {}},
+        {"the top line", {}, {0, 1}, [&] { tx.setScrollPosition(0); }, {"showTop 0"}},
+        {"the top line as shown", {}, {2, 0}, [&] { tx.setScrollPosition(2); }, {}},
+        {"past the last line", {}, {}, [&] { tx.setScrollPosition(40); }, {"showTop 2"}},
+        {"the user selects", {}, {}, [&] { tx.userSelect(4, 3); }, {"select 4,3"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        view.held = c.held;
+        view.top = c.top;
+        view.calls.clear();
+        c.act();
+        EXPECT_EQ(view.calls, c.calls);
+    }
+    // What the pane reads is the view's.
+    view.held = {4, 3};
+    view.top = {1, 2};
+    EXPECT_EQ(tx.selectedText(), "two");
+    EXPECT_EQ(tx.scrollPosition(), 1);
+    EXPECT_EQ(tx.scrollOffset(), 2);
+    tx.copy();
+    EXPECT_EQ(clipboard, Texts{"two"});
+    view.held = {4, 0};
+    tx.copy();
+    EXPECT_EQ(clipboard, Texts{"two"});
+    tx.setView(nullptr);
 }

@@ -153,7 +153,8 @@ TEST_F(PaneSetUp, ShowsTheFirstLineWhateverTheUserDid) {
 }
 
 // The view scrolls to keep the caret in sight without moving its scroll bar's signals; the core
-// hears of it all the same, so setting the top line to 0 alone brings the first line back.
+// reads the scroll from the view all the same, so setting the top line to 0 alone brings the
+// first line back.
 TEST_F(PaneSetUp, ACaretThatScrollsThePaneIsKnownToTheCore) {
     pickView(View::Notes);
     clickRow("lsNotes", "File Path Syntax");
@@ -169,4 +170,146 @@ TEST_F(PaneSetUp, ACaretThatScrollsThePaneIsKnownToTheCore) {
     click(*v.viewport(), QPoint(20, v.viewport()->height() - 10));
     QCoreApplication::processEvents();
     EXPECT_EQ(p.verticalScrollBar()->value(), 0);
+}
+
+namespace {
+
+// What the core reads of a pane (caret, selection, scroll) is what its widget holds and shows,
+// however the widget came to it; Copy takes exactly the highlighted text.
+class PaneState : public QtProgramTest {
+protected:
+    // The highlighted text as the widget shows it, paragraphs as "\n".
+    static std::string highlighted(QPlainTextEdit& p) {
+        return p.textCursor().selectedText().replace(QChar::ParagraphSeparator, '\n').toStdString();
+    }
+    // The first empty line the pane shows whole, in viewport coordinates.
+    static QPoint emptyLineInView(QPlainTextEdit& p) {
+        for (QTextBlock b = p.document()->begin(); b.isValid(); b = b.next()) {
+            QTextCursor at(b);
+            const QRect r = p.cursorRect(at);
+            if (b.length() == 1 && p.viewport()->rect().contains(r)) return r.center();
+        }
+        ADD_FAILURE() << "no empty line in view";
+        return {};
+    }
+    void expectCoreReadsTheWidget(const char* name) {
+        SCOPED_TRACE(name);
+        QPlainTextEdit& p = textPane(name);
+        const fw::TextArea& core = pane(name);
+        EXPECT_EQ(core.scrollPosition(), topBlock(p));
+        EXPECT_EQ(core.selectedText(), highlighted(p));
+    }
+    static int topBlock(QPlainTextEdit& p) {
+        return p.cursorForPosition(QPoint(2, 2)).block().blockNumber();
+    }
+    void showNote(const char* title) {
+        pickView(View::Notes);
+        QTreeView& v = view("lsNotes");
+        for (int r = 0; r < v.model()->rowCount(); ++r)
+            if (shownCell(v, r) == title) click(*v.viewport(), rowText(v, r));
+        ASSERT_EQ(list("lsNotes").text(), title);
+    }
+};
+
+} // namespace
+
+// A Shift+double-click on an empty line collapses the selection without a word from the widget:
+// Copy then takes nothing, as nothing is highlighted.
+TEST_F(PaneState, CopyTakesExactlyTheHighlightedText) {
+    showNote("Deprecations");
+    QPlainTextEdit& p = textPane("txNotes");
+    click(*p.viewport(), QPoint(30, 5));
+    press(Qt::Key_A, Qt::ControlModifier);
+    ASSERT_EQ(pane("txNotes").selectedText(), pane("txNotes").text());
+    QTest::mouseDClick(p.window()->windowHandle(), Qt::LeftButton, Qt::ShiftModifier,
+                       inWindow(*p.viewport(), emptyLineInView(p)));
+    ASSERT_EQ(highlighted(p), "");
+    QGuiApplication::clipboard()->setText("before");
+    press(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), "before");
+    EXPECT_EQ(pane("txNotes").selLength(), 0);
+    // A selection made with the keys is copied as highlighted.
+    press(Qt::Key_Down, Qt::ShiftModifier);
+    press(Qt::Key_Down, Qt::ShiftModifier);
+    ASSERT_NE(highlighted(p), "");
+    press(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), highlighted(p));
+    expectCoreReadsTheWidget("txNotes");
+}
+
+// Select All selects the whole text and leaves the view where it is; a second one changes
+// nothing.
+TEST_F(PaneState, SelectAllLeavesTheViewWhereItIs) {
+    pickView(View::ByGroup);
+    QTreeView& groups = view("lsFunctionsByGroup");
+    click(*groups.viewport(), disclosure(groups, 9));
+    click(*groups.viewport(), rowText(groups, 10));
+    ASSERT_EQ(list("lsFunctionsByGroup").text(), "AddArc");
+    for (const char* name : {"txDescription", "txExamples"}) {
+        SCOPED_TRACE(name);
+        QPlainTextEdit& p = textPane(name);
+        click(*p.viewport(), QPoint(30, 5));
+        const int value = p.verticalScrollBar()->value();
+        press(Qt::Key_A, Qt::ControlModifier);
+        EXPECT_EQ(pane(name).selectedText(), pane(name).text());
+        EXPECT_EQ(highlighted(p), pane(name).text());
+        EXPECT_EQ(p.verticalScrollBar()->value(), value);
+        EXPECT_EQ(topBlock(p), 0);
+    }
+}
+
+// The same text set up again after Select All in a short window: the view does not follow the
+// caret Select All left at the end, and shows the first line once the window is taller.
+TEST_F(PaneState, ASetUpAfterSelectAllShowsTheFirstLine) {
+    QMainWindow& w = *frame();
+    w.resize(w.width(), w.minimumHeight());
+    QCoreApplication::processEvents();
+    pickView(View::ByName);
+    QTreeView& names = view("lsFunctionsByName");
+    type("addpath");
+    ASSERT_EQ(list("lsFunctionsByName").text(), "AddPath");
+    click(*names.viewport(), rowText(names, list("lsFunctionsByName").listIndex()));
+    pickView(View::Constants);
+    QPlainTextEdit& p = textPane("txDescription");
+    // The pane is too short to click into: the keyboard takes the focus there.
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_EQ(window().focus(), &pane("txDescription")) << p.height();
+    press(Qt::Key_A, Qt::ControlModifier);
+    ASSERT_EQ(highlighted(p), pane("txDescription").text());
+    pickView(View::ByGroup);
+    w.resize(w.width(), w.minimumHeight() + 184);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(p.verticalScrollBar()->value(), 0);
+    EXPECT_EQ(topBlock(p), 0);
+    EXPECT_EQ(p.textCursor().position(), 0);
+    EXPECT_FALSE(p.textCursor().hasSelection());
+    EXPECT_EQ(pane("txDescription").scroll(), (fw::TextScroll{0, 0}));
+    expectCoreReadsTheWidget("txDescription");
+}
+
+// The view decides where it can scroll; the core reads where it went: a top line past the last
+// one the view can show, and a pane resized while hidden.
+TEST_F(PaneState, TheCoreReadsTheScrollTheViewShows) {
+    showNote("Deprecations");
+    fw::TextArea& notes = pane("txNotes");
+    QPlainTextEdit& p = textPane("txNotes");
+    const int last = notes.lineCount() - 1;
+    ASSERT_GT(last, 5);
+    notes.setScrollPosition(last);
+    QCoreApplication::processEvents();
+    EXPECT_GT(topBlock(p), 0);
+    EXPECT_LT(topBlock(p), last);
+    expectCoreReadsTheWidget("txNotes");
+
+    QMainWindow& w = *frame();
+    for (const QSize size : {QSize(562, 532), QSize(105, 412), QSize(6, 568)}) {
+        click(*p.viewport(), QPoint(20, 20));
+        press(Qt::Key_A, Qt::ControlModifier);
+        pickView(View::Formats);
+        w.resize(size);
+        QCoreApplication::processEvents();
+        pickView(View::Notes);
+        QCoreApplication::processEvents();
+        expectCoreReadsTheWidget("txNotes");
+    }
 }

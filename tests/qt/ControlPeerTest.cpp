@@ -64,9 +64,9 @@ TEST_F(PeerTest, TextPaneShowsAndCopiesTheTextExactly) {
     window->pane->setText(text);
     EXPECT_EQ(log, (Log{"TextChange"}));
 
+    // The widget's selection is the core's: it reads it there.
     pane.selectAll();
     EXPECT_EQ(window->pane->selLength(), fw::Len(text));
-    EXPECT_EQ(window->focus(), window->pane);
     QGuiApplication::clipboard()->clear();
     pane.copy();
     EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), text);

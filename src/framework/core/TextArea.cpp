@@ -8,17 +8,16 @@
 namespace fw {
 
 void TextArea::setText(const Text& text) {
-    const bool selected = assignChanged(selStart_, 0) | assignChanged(selLength_, 0);
-    const bool scrolled = assignChanged(scroll_, 0) | assignChanged(scrollOffset_, 0);
-    if (!assignChanged(text_, text)) {
-        // The same text: only what the user changed in it (caret, selection, scroll, as the view
-        // reported them) goes back to its start.
-        if (selected) notify(Aspect::Selection);
-        if (scrolled) notify(Aspect::Scroll);
-        return;
+    const bool changed = assignChanged(text_, text);
+    if (changed) notify(Aspect::Text);
+    // A text write is a set-up, the same text included: it undoes whatever the user moved.
+    if (view_) {
+        view_->setUp();
+    } else {
+        selection_ = {};
+        scroll_ = {};
     }
-    notify(Aspect::Text);
-    TextChange.raise();
+    if (changed) TextChange.raise();
 }
 
 int TextArea::lineCount() const {
@@ -30,8 +29,12 @@ Int32 TextArea::clampLine(Int32 line) const {
 }
 
 void TextArea::setScrollPosition(Int32 line) {
-    const bool changed = assignChanged(scroll_, clampLine(line)) | assignChanged(scrollOffset_, 0);
-    if (changed) notify(Aspect::Scroll);
+    const TextScroll top{clampLine(line), 0};
+    if (scroll() == top) return;
+    if (view_)
+        view_->showTop(top.line);
+    else
+        scroll_ = top;
 }
 
 void TextArea::setTextColor(Color c) {
@@ -39,31 +42,33 @@ void TextArea::setTextColor(Color c) {
 }
 
 Text TextArea::selectedText() const {
-    return Mid(text_, selStart_ + 1, selLength_);
+    const TextSelection s = selection();
+    return Mid(text_, s.start + 1, s.length);
+}
+
+void TextArea::select(TextSelection s) {
+    if (selection() == s) return;
+    if (view_)
+        view_->select(s);
+    else
+        selection_ = s;
 }
 
 void TextArea::selectAll() {
-    selStart_ = 0;
-    selLength_ = Len(text_);
-    notify(Aspect::Selection);
+    select({0, Len(text_)});
 }
 
 void TextArea::copy() const {
-    if (selLength_ > 0) services().setClipboard(selectedText());
+    if (selLength() > 0) services().setClipboard(selectedText());
 }
 
 void TextArea::userSelect(Int32 start, Int32 length) {
     runUserEvent(ControlNeeds::Window, [&] {
         const Int32 len = Len(text_);
-        selStart_ = std::clamp(start, 0, len);
-        selLength_ = std::clamp(length, 0, len - selStart_);
+        const Int32 from = std::clamp(start, 0, len);
+        select({from, std::clamp(length, 0, len - from)});
         setFocus();
     });
-}
-
-void TextArea::userScrollTo(Int32 line, Int32 offset) {
-    scroll_ = clampLine(line);
-    scrollOffset_ = std::max(0, offset);
 }
 
 bool TextArea::defaultKeyHandling(const KeyPress& key) {

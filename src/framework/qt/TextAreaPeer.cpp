@@ -3,7 +3,6 @@
 #include "Fonts.h"
 #include "Guard.h"
 #include "KeyMapping.h"
-#include "TextArea.h"
 
 #include <QKeyEvent>
 #include <QMimeData>
@@ -73,16 +72,17 @@ TextAreaPeer::TextAreaPeer(fw::TextArea& core, QWidget* parent)
     setAcceptDrops(false);
     setContextMenuPolicy(Qt::NoContextMenu);
     setFocusPolicy(Qt::StrongFocus);
-    // A caret move without a selection changes no selection: both are the user's.
-    connect(this, &QPlainTextEdit::selectionChanged, this, &TextAreaPeer::userSelected);
-    connect(this, &QPlainTextEdit::cursorPositionChanged, this, &TextAreaPeer::userSelected);
-    // The view scrolls to show the caret with its scroll bar's signals blocked; it asks for the
-    // scrolled viewport to be updated all the same.
-    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &TextAreaPeer::reportScroll);
-    connect(this, &QPlainTextEdit::updateRequest, this, [this](const QRect&, int dy) {
-        if (dy != 0) reportScroll();
-    });
+    core.setView(this);
     attach();
+}
+
+TextAreaPeer::~TextAreaPeer() {
+    if (fw::TextArea* core = pane(); core && core->view() == this) core->setView(nullptr);
+}
+
+void TextAreaPeer::detach() {
+    if (fw::TextArea* core = pane(); core && core->view() == this) core->setView(nullptr);
+    ControlPeer::detach();
 }
 
 fw::TextArea* TextAreaPeer::pane() const {
@@ -97,11 +97,7 @@ void TextAreaPeer::sync(fw::Aspect aspect) {
     case fw::Aspect::Text: {
         // textChanged fires for every write, the same text included: TextChange is the core's.
         const QSignalBlocker blocker(this);
-        applying_ = true;
         setPlainText(QString::fromStdString(core->text()));
-        applying_ = false;
-        applyScroll();
-        layOutShownLines();
         break;
     }
     case fw::Aspect::Color: {
@@ -113,15 +109,64 @@ void TextAreaPeer::sync(fw::Aspect aspect) {
         setPalette(p);
         break;
     }
-    case fw::Aspect::Selection:
-        applySelection();
-        break;
-    case fw::Aspect::Scroll:
-        applyScroll();
-        break;
     default:
         break;
     }
+}
+
+fw::TextSelection TextAreaPeer::selection() const {
+    const QTextCursor cursor = textCursor();
+    const QString raw = document()->toRawText();
+    const int start = toCodePoints(raw, cursor.selectionStart());
+    return {start, toCodePoints(raw, cursor.selectionEnd()) - start};
+}
+
+fw::TextScroll TextAreaPeer::shownTop() const {
+    // The view paints from its first visible block, shifted up by the content offset: the wrapped
+    // lines of that block above the offset are the ones scrolled past.
+    const QTextBlock top = firstVisibleBlock();
+    if (!top.isValid()) return {};
+    int offset = 0;
+    if (const QTextLayout* layout = top.layout()) {
+        const qreal scrolled = -contentOffset().y();
+        while (offset + 1 < layout->lineCount() &&
+               layout->lineAt(offset).naturalTextRect().bottom() <= scrolled + 0.5)
+            ++offset;
+    }
+    return {top.blockNumber(), offset};
+}
+
+void TextAreaPeer::select(fw::TextSelection selection) {
+    const QString raw = document()->toRawText();
+    QTextCursor cursor(document());
+    cursor.setPosition(toUnits(raw, selection.start));
+    cursor.setPosition(toUnits(raw, selection.start + selection.length), QTextCursor::KeepAnchor);
+    // Setting the cursor scrolls to show it; a selection made by code leaves the view where it is.
+    const fw::TextScroll top = shownTop();
+    setTextCursor(cursor);
+    showAtTop(top.line, top.offset);
+}
+
+void TextAreaPeer::showTop(fw::Int32 line) {
+    showAtTop(line, 0);
+}
+
+void TextAreaPeer::showAtTop(int block, int offset) {
+    // The scroll bar counts wrapped lines, as the blocks are laid out so far.
+    const QTextBlock shown = document()->findBlockByNumber(block);
+    verticalScrollBar()->setValue(shown.isValid() ? shown.firstLineNumber() + offset : 0);
+}
+
+void TextAreaPeer::setUp() {
+    // Showing the caret at the start brings the first line to the top however the view was
+    // scrolled, also where its scroll bar's value no longer matches the block it shows.
+    const QTextCursor cursor = textCursor();
+    if (cursor.position() != 0 || cursor.hasSelection())
+        setTextCursor(QTextCursor(document()));
+    else
+        ensureCursorVisible();
+    verticalScrollBar()->setValue(0);
+    layOutShownLines();
 }
 
 void TextAreaPeer::layOutShownLines() {
@@ -137,56 +182,6 @@ void TextAreaPeer::layOutShownLines() {
     for (QTextBlock block = firstVisibleBlock(); block.isValid() && laidOutHeight <= bottom;
          block = block.next())
         laidOutHeight += layOutBlock(block);
-}
-
-void TextAreaPeer::applySelection() {
-    fw::TextArea* core = pane();
-    if (!core) return;
-    const QString raw = document()->toRawText();
-    QTextCursor cursor(document());
-    cursor.setPosition(toUnits(raw, core->selStart()));
-    cursor.setPosition(toUnits(raw, core->selStart() + core->selLength()), QTextCursor::KeepAnchor);
-    {
-        const QSignalBlocker blocker(this);
-        applying_ = true;
-        setTextCursor(cursor);
-        applying_ = false;
-    }
-    // The view scrolls to show the caret: the core learns where it went.
-    reportScroll();
-}
-
-void TextAreaPeer::applyScroll() {
-    fw::TextArea* core = pane();
-    if (!core) return;
-    const QTextBlock block = document()->findBlockByNumber(core->scrollPosition());
-    const int offset = block.isValid() ? std::min(core->scrollOffset(), block.lineCount() - 1) : 0;
-    applying_ = true;
-    verticalScrollBar()->setValue(block.isValid() ? block.firstLineNumber() + offset : 0);
-    applying_ = false;
-}
-
-void TextAreaPeer::userSelected() {
-    fw::TextArea* core = pane();
-    if (!core || applying_) return;
-    const QTextCursor cursor = textCursor();
-    const QString raw = document()->toRawText();
-    const int start = toCodePoints(raw, cursor.selectionStart());
-    const int length = toCodePoints(raw, cursor.selectionEnd()) - start;
-    if (start != core->selStart() || length != core->selLength())
-        intoCore([&] { core->userSelect(start, length); });
-}
-
-void TextAreaPeer::reportScroll() {
-    fw::TextArea* core = pane();
-    if (!core || applying_ || !isVisible()) return;
-    // The scroll bar counts the wrapped lines; the core counts lines and the wrapped lines of
-    // the top one scrolled past, so it knows also of a scroll inside its first line.
-    const QTextBlock top = firstVisibleBlock();
-    const int line = top.blockNumber();
-    const int offset = std::max(0, verticalScrollBar()->value() - top.firstLineNumber());
-    if (line != core->scrollPosition() || offset != core->scrollOffset())
-        intoCore([&] { core->userScrollTo(line, offset); });
 }
 
 bool TextAreaPeer::event(QEvent* event) {
@@ -225,18 +220,17 @@ void TextAreaPeer::wheelEvent(QWheelEvent* event) {
         QPlainTextEdit::wheelEvent(event);
 }
 
-void TextAreaPeer::showEvent(QShowEvent* event) {
-    QPlainTextEdit::showEvent(event);
-    applyScroll();
-}
-
 QMimeData* TextAreaPeer::createMimeDataFromSelection() const {
-    // toPlainText() would turn U+00A0 into a blank; the selection keeps it.
-    QString text = textCursor().selectedText();
-    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-    text.replace(QChar::LineSeparator, QLatin1Char('\n'));
+    // Qt's own copy (a drag, the selection clipboard) takes what the core's copy takes: the
+    // highlighted part of the text exactly as stored. toPlainText() would turn U+00A0 into a blank.
     auto* mime = new QMimeData;
-    mime->setText(text);
+    if (const fw::TextArea* core = pane()) {
+        mime->setText(QString::fromStdString(core->selectedText()));
+    } else {
+        QString text = textCursor().selectedText();
+        text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+        mime->setText(text);
+    }
     return mime;
 }
 

@@ -1,40 +1,40 @@
 #pragma once
 
 #include "ControlPeer.h"
+#include "TextArea.h"
 
 #include <QPlainTextEdit>
 
-namespace fw {
-class TextArea;
-}
-
 namespace fwqt {
 
-// A read-only, selectable plain-text pane. Keys go through the window's key routing; the
-// selection is mirrored both ways, and copying keeps the text exactly as stored.
-class TextAreaPeer : public QPlainTextEdit, public ControlPeer {
+// A read-only, selectable plain-text pane. Keys go through the window's key routing. The caret,
+// the selection and the scroll are the widget's own: the core reads and sets them through the
+// pane's view, and copying keeps the text exactly as stored.
+class TextAreaPeer : public QPlainTextEdit, public ControlPeer, public fw::TextView {
 public:
     TextAreaPeer(fw::TextArea& core, QWidget* parent);
+    ~TextAreaPeer() override;
+    void detach() override;
+
+    fw::TextSelection selection() const override;
+    fw::TextScroll shownTop() const override;
+    void select(fw::TextSelection selection) override;
+    void showTop(fw::Int32 line) override;
+    void setUp() override;
 
 protected:
     void sync(fw::Aspect aspect) override;
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
-    void showEvent(QShowEvent* event) override;
     QMimeData* createMimeDataFromSelection() const override;
 
 private:
     fw::TextArea* pane() const;
-    void applySelection();
-    void applyScroll();
+    // Shows line `offset` of block `block` at the top.
+    void showAtTop(int block, int offset);
     void layOutShownLines();
     void drawFocusRing();
-    void userSelected();
-    // Tells the core where the view is scrolled to, when that differs from what it knows.
-    void reportScroll();
-
-    bool applying_ = false;
 };
 
 } // namespace fwqt
