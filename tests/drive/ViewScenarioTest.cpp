@@ -116,12 +116,16 @@ TEST(ViewScenario, ModifierListsHaveNoEmptyName) {
 TEST(ViewScenario, ErrorLinesEscapeAndCutWhatTheyQuote) {
     using namespace std::string_literals;
     const std::string a80(80, 'a');
-    std::string e81, esc100;
+    std::string e81, esc20, overrides, overrides6;
     for (int i = 0; i < 81; ++i)
         e81 += "\xc3\xa9";
     const std::string e80 = e81.substr(2);
-    for (int i = 0; i < 80; ++i)
-        esc100 += "\\x1B";
+    for (int i = 0; i < 20; ++i)
+        esc20 += "\\x1B";
+    for (int i = 0; i < 5000; ++i)
+        overrides += "\xe2\x80\xae";
+    for (int i = 0; i < 6; ++i)
+        overrides6 += "\\xE2\\x80\\xAE";
     const BadLine cases[] = {
         {"\x1b]0;title\x07", "error: 1: unknown command: \\x1B]0;title\\x07\n"},
         {"\x1b[2J\x1b[H", "error: 1: unknown command: \\x1B[2J\\x1B[H\n"},
@@ -138,8 +142,8 @@ TEST(ViewScenario, ErrorLinesEscapeAndCutWhatTheyQuote) {
         // Bidirectional embeddings, overrides and isolates; their neighbours stay.
         {"focus \xe2\x80\xa2\xe2\x80\xaa\xe2\x80\xae\xe2\x80\xaf",
          "error: 1: no control named \xe2\x80\xa2\\xE2\\x80\\xAA\\xE2\\x80\\xAE\xe2\x80\xaf\n"},
-        {"focus \xe2\x81\xa5\xe2\x81\xa6\xe2\x81\xa9\xe2\x81\xaa",
-         "error: 1: no control named \xe2\x81\xa5\\xE2\\x81\\xA6\\xE2\\x81\\xA9\xe2\x81\xaa\n"},
+        {"focus \xe2\x81\x97\xe2\x81\xa6\xe2\x81\xa9\xe2\x81\xb0",
+         "error: 1: no control named \xe2\x81\x97\\xE2\\x81\\xA6\\xE2\\x81\\xA9\xe2\x81\xb0\n"},
         // Characters that show nothing: zero-width space and joiner, directional marks, word
         // joiner, invisible operator, line and paragraph separators, byte-order mark.
         {"focus a\xe2\x80\x8b"
@@ -154,14 +158,18 @@ TEST(ViewScenario, ErrorLinesEscapeAndCutWhatTheyQuote) {
         {"focus a\x80\xff\xc0\xaf\xed\xa0\x80\xf4\x90\x80\x80\xe2\x86",
          "error: 1: no control named "
          "a\\x80\\xFF\\xC0\\xAF\\xED\\xA0\\x80\\xF4\\x90\\x80\\x80\\xE2\\x86\n"},
-        // Words past 80 characters are cut, counting characters, not bytes.
+        // A backslash is escaped too: text typed as an escape does not pass for one.
+        {"focus \\xE2\\x80\\xAE", "error: 1: no control named \\x5CxE2\\x5Cx80\\x5CxAE\n"},
+        // Words are cut where their echo passes 80 characters, an escape counting four.
         {"focus " + a80, "error: 1: no control named " + a80 + "\n"},
         {"focus " + a80 + "a", "error: 1: no control named " + a80 + "\u2026(81 bytes)\n"},
         {std::string(1 << 20, 'a'),
          "error: 1: unknown command: " + a80 + "\u2026(1048576 bytes)\n"},
         {"focus " + e81, "error: 1: no control named " + e80 + "\u2026(162 bytes)\n"},
         {"ticks " + std::string(100, '\x1b'),
-         "error: 1: not a number: " + esc100 + "\u2026(100 bytes)\n"},
+         "error: 1: not a number: " + esc20 + "\u2026(100 bytes)\n"},
+        {"focus " + overrides,
+         "error: 1: no control named " + overrides6 + "\u2026(15000 bytes)\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.error.substr(0, 200));

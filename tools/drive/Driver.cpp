@@ -9,7 +9,6 @@
 #include "Services.h"
 #include "Startup.h"
 #include "StateJson.h"
-#include "TerminalText.h"
 #include "TextArea.h"
 #include "wnAbout.h"
 #include "wnReference.h"
@@ -234,9 +233,8 @@ int runScenario(const std::vector<std::string>& lines, std::ostream& out, std::o
         shutDown();
         return Session(std::move(commands), out).run();
     } catch (const ScriptError& e) {
-        // The reason may quote the script: its control and invisible characters and stray bytes
-        // must not reach a terminal raw.
-        err << "error: " << e.line() << ": " << fw::terminalSafe(e.reason()) << '\n';
+        // The words of the script a reason quotes are already escaped (echoWord).
+        err << "error: " << e.line() << ": " << e.reason() << '\n';
         return 2;
     }
 }

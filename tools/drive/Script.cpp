@@ -89,7 +89,7 @@ fw::Modifiers parseModifiers(const std::string& word, int line) {
 }
 
 std::string echoWord(const std::string& word) {
-    return fw::cutText(word, 80);
+    return fw::echoText(word, 80);
 }
 
 std::vector<Command> parseScript(const std::vector<std::string>& lines) {

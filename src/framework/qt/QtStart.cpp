@@ -51,8 +51,7 @@ void holdMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
     if (type == QtFatalMsg) {
         // Qt aborts once this returns; nothing of the half-built application is worth unwinding.
         // The cause echoes the environment: cut, and nothing that steers a terminal left raw.
-        const std::string shown =
-            fw::terminalSafe(fw::cutText(cause(text).toStdString(), causeCharacters));
+        const std::string shown = fw::echoText(cause(text).toStdString(), causeCharacters);
         const QByteArray line = ("Cannot open a window: no window system is available (" +
                                  QString::fromStdString(shown) + ")\n")
                                     .toLocal8Bit();
