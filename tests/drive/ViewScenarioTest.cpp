@@ -44,6 +44,17 @@ std::string triangle(const std::string& json) {
     return between(json, "\"triangle\":", ",\"left\"");
 }
 
+// Each line, after a state, stops the scenario with its error line before anything is printed.
+void expectRefused(const std::vector<BadLine>& cases) {
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        const Outcome run = play({"state", c.line});
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.errors, c.error);
+        EXPECT_TRUE(run.states.empty());
+    }
+}
+
 } // namespace
 
 TEST(ViewScenario, TypingInTheNameViewKeepsThePrefixFor29Ticks) {
@@ -94,22 +105,36 @@ TEST(ViewScenario, TheTriangleOpensAndClosesAndIsDeadInTheNameView) {
 }
 
 TEST(ViewScenario, ModifierListsHaveNoEmptyName) {
-    const BadLine cases[] = {
+    expectRefused({
         {"key a cmd+", "error: 2: empty modifier in cmd+\n"},
         {"restart shift+", "error: 2: empty modifier in shift+\n"},
         {"key b +", "error: 2: empty modifier in +\n"},
         {"hold +shift", "error: 2: empty modifier in +shift\n"},
         {"key c cmd++shift", "error: 2: empty modifier in cmd++shift\n"},
         {"key d cmd+meta", "error: 2: unknown modifier: meta\n"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.line);
-        const Outcome run = play({"state", c.line});
-        EXPECT_EQ(run.status, 2);
-        EXPECT_EQ(run.errors, c.error);
-        EXPECT_TRUE(run.states.empty());
-    }
+    });
     const Outcome run = play({"hold shift+cmd", "release", "key a ctrl+alt+option+shift+cmd"});
+    EXPECT_EQ(run.status, 0) << run.errors;
+}
+
+TEST(ViewScenario, ArgumentsNoUserActionGivesAreErrors) {
+    expectRefused({
+        {"pick ppDispatcher 6", "error: 2: row out of range: 6\n"}, // the selector has six rows
+        {"pick ppDispatcher -1", "error: 2: row out of range: -1\n"},
+        {"disclose lsFunctionsByGroup -1", "error: 2: row out of range: -1\n"},
+        {"click lsFunctionsByGroup -2", "error: 2: row out of range: -2\n"},
+        {"dblclick lsFunctionsByName -2", "error: 2: row out of range: -2\n"},
+        {"resize -5 -5", "error: 2: negative size: -5\n"},
+        {"resize 800 -1", "error: 2: negative size: -1\n"},
+        {"key \\xD800", "error: 2: bad \\x escape in \\x5CxD800\n"},
+        {"road a\\x110000", "error: 2: bad \\x escape in a\\x5Cx110000\n"},
+    });
+    // What a user can do stays allowed: picking the separator or the last view, clicking below a
+    // list's rows, the smallest window, the last character.
+    const Outcome run =
+        play({"pick ppDispatcher 2", "pick ppDispatcher 5", "click lsFunctionsByGroup -1",
+              "click lsFunctionsByGroup 999", "dblclick lsFunctionsByGroup 999",
+              "disclose lsFunctionsByGroup 999", "resize 0 0", "key \\x10FFFF"});
     EXPECT_EQ(run.status, 0) << run.errors;
 }
 

@@ -197,9 +197,12 @@ void Session::validate() const {
         };
         if (v == "click" || v == "dblclick" || v == "disclose")
             needControl(c.args[0], static_cast<fw::ListBox*>(nullptr), "list");
-        else if (v == "pick")
+        else if (v == "pick") {
             needControl(c.args[0], static_cast<fw::PopupMenu*>(nullptr), "pop-up menu");
-        else if (v == "hover")
+            // The selector's rows are fixed: a row past them is no pick.
+            if (c.row >= w->need<fw::PopupMenu>(c.args[0]).listCount())
+                throw ScriptError(c.line, "row out of range: " + echoWord(c.args[1]));
+        } else if (v == "hover")
             needControl(c.args[0], static_cast<fw::Label*>(nullptr), "label");
         else if (v == "focus" || v == "press")
             needControl(c.args[0], static_cast<fw::Control*>(nullptr), "control");
