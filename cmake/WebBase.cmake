@@ -1,9 +1,9 @@
 # The web base must reach a compiler definition and a Ninja or Make command line intact, and lead
 # the browser where it says: an absolute http or https address with a host of letters, digits,
-# hyphens and dots (no label starting or ending with a hyphen; a host ending in a number only as
-# a dotted-quad IPv4 address), an optional port 1-65535, an optional path of letters, digits,
-# "-._~", "/" and %XX escapes, no empty, "." or ".." path segment and no trailing "/"; at most
-# 2000 characters in all.
+# hyphens and dots (no label starting or ending with a hyphen, none over 63 characters, at most 253
+# in all; a host ending in a number only as a dotted-quad IPv4 address), an optional port 1-65535,
+# an optional path of letters, digits, "-._~", "/" and %XX escapes, no empty, "." or ".." path
+# segment and no trailing "/"; at most 2000 characters in all.
 
 # CMake's pattern matcher recurses once per repeated part: on a value of some 30,000 characters it
 # overflows the stack and the configure step dies. Longer values are refused unread.
@@ -24,6 +24,13 @@ function(korvex_web_base_valid value out)
   set(host "${CMAKE_MATCH_1}")
   set(port "${CMAKE_MATCH_6}")
   set(path "${CMAKE_MATCH_7}")
+  # The limits of a DNS name: Qt makes no valid link with a longer label, and no name server
+  # resolves a longer host.
+  string(LENGTH "${host}" host_length)
+  string(REPEAT "[^.]" 64 long_label)
+  if(host_length GREATER 253 OR "${host}" MATCHES "${long_label}")
+    return()
+  endif()
   # A port is written without leading zeros.
   if(NOT port STREQUAL "" AND (port MATCHES "^0" OR port GREATER 65535))
     return()
@@ -49,12 +56,14 @@ endfunction()
 set(KORVEX_WEB_BASE_QUOTED_LENGTH 100)
 
 # Sets `out` to `value` as a refusal quotes it: its first bytes only, with each byte outside
-# printable ASCII, "\\" and "\"" written as \xNN, so that the message stays one short line that
-# cannot send control sequences to the terminal; a cut value is followed by its full length.
+# printable ASCII, "\\" and "\"" written as \xNN (hex in upper case, as the program writes it), so
+# that the message stays one short line that cannot send control sequences to the terminal; a cut
+# value is followed by its full length in bytes.
 function(korvex_web_base_quote value out)
   string(LENGTH "${value}" length)
   string(SUBSTRING "${value}" 0 ${KORVEX_WEB_BASE_QUOTED_LENGTH} prefix)
   string(HEX "${prefix}" hex)
+  string(TOUPPER "${hex}" hex)
   string(LENGTH "${hex}" hex_length)
   set(quoted "")
   set(at 0)
@@ -71,7 +80,7 @@ function(korvex_web_base_quote value out)
   endwhile()
   set(quoted "\"${quoted}\"")
   if(length GREATER KORVEX_WEB_BASE_QUOTED_LENGTH)
-    string(APPEND quoted "... of ${length} characters")
+    string(APPEND quoted "... of ${length} bytes")
   endif()
   set(${out} "${quoted}" PARENT_SCOPE)
 endfunction()
@@ -87,9 +96,10 @@ function(korvex_check_web_base name)
     korvex_web_base_quote("${value}" quoted)
     message(FATAL_ERROR
       "KORVEX_WEB_BASE must be an absolute http or https address: a host of letters, digits, "
-      "hyphens and dots (if it ends in a number, an IPv4 address of four decimal numbers "
-      "0-255), an optional port 1-65535 and an optional path of letters, digits, \"-._~\", "
-      "\"/\" and %XX escapes, without \".\" or \"..\" segments or a trailing \"/\", at most "
-      "${KORVEX_WEB_BASE_MAX_LENGTH} characters (got ${quoted})")
+      "hyphens and dots (labels of at most 63 characters, at most 253 in all; if it ends in a "
+      "number, an IPv4 address of four decimal numbers 0-255), an optional port 1-65535 and an "
+      "optional path of letters, digits, \"-._~\", \"/\" and %XX escapes, without \".\" or "
+      "\"..\" segments or a trailing \"/\", at most ${KORVEX_WEB_BASE_MAX_LENGTH} characters "
+      "(got ${quoted})")
   endif()
 endfunction()

@@ -19,10 +19,17 @@ math(EXPR over "${KORVEX_WEB_BASE_MAX_LENGTH} + 1")
 long_base(${over} over_limit)
 # Long enough to overflow the stack of CMake's pattern matcher if it were matched.
 long_base(40000 huge)
+# A DNS name's limits: labels of 63 characters, 253 characters in all.
+string(REPEAT "a" 63 label63)
+string(REPEAT "b" 61 label61)
+set(host253 "${label63}.${label63}.${label63}.${label61}")
 
 # "<semicolon>" stands for ";", which would split the table.
 set(good
   "${at_limit}"
+  "https://${label63}.example"
+  "https://x.${label63}:8080/a"
+  "https://${host253}"
   "https://korvex.example"
   "http://localhost"
   "https://docs.example.org"
@@ -105,6 +112,11 @@ set(bad
   "https://x/%2E%2E"
   "https://x/a/.%2e"
   "https://x/%2e./a"
+  "https://${label63}a.example"
+  "https://x.a${label63}"
+  "https://x.a${label63}:8080/a"
+  "https://${host253}b"
+  "https://a${host253}/a"
   "${over_limit}"
   "${huge}")
 
@@ -147,22 +159,29 @@ foreach(base "<default>" "${at_limit}")
     string(APPEND failures "configure refused \"${base}\":\n${output}\n")
   endif()
 endforeach()
-# A refusal quotes the value on one short line: at most its first 100 bytes, control characters
-# and quotes escaped, then the full length of a cut value; and it comes at once, however long the
-# value. Each value is followed by the quote expected ("<semicolon>" stands for ";").
+# A refusal quotes the value on one short line: at most its first 100 bytes, control characters,
+# quotes and bytes outside ASCII escaped in upper-case hex, then the length in bytes of a cut
+# value; and it comes at once, however long the value. Each value is followed by the quote
+# expected ("<semicolon>" stands for ";").
 string(ASCII 27 esc)
 string(REPEAT "\n" 100000 newlines)
-string(REPEAT "\\x0a" 100 newlines_quoted)
+string(REPEAT "\\x0A" 100 newlines_quoted)
 string(SUBSTRING "${huge}" 0 100 huge_prefix)
+# 88 characters in 158 bytes: "https://x/", 70 "é" and 8 "a".
+string(ASCII 195 169 e_acute)
+string(REPEAT "${e_acute}" 70 e70)
+string(REPEAT "\\xC3\\xA9" 45 e45_quoted)
 set(refusals
   "https://x/$(id)" "\"https://x/$(id)\""
   "https://x/a<semicolon>b" "\"https://x/a<semicolon>b\""
   "https://x:99999999" "\"https://x:99999999\""
+  "https://${label63}a.example" "\"https://${label63}a.example\""
   "https://docs.example.org/x\nhttps://evil.example"
-  "\"https://docs.example.org/x\\x0ahttps://evil.example\""
-  "https://x/${esc}c\"" "\"https://x/\\x1bc\\x22\""
-  "${huge}" "\"${huge_prefix}\"... of 40000 characters"
-  "${newlines}" "\"${newlines_quoted}\"... of 100000 characters")
+  "\"https://docs.example.org/x\\x0Ahttps://evil.example\""
+  "https://x/${esc}c\"" "\"https://x/\\x1Bc\\x22\""
+  "https://x/${e70}aaaaaaaa" "\"https://x/${e45_quoted}\"... of 158 bytes"
+  "${huge}" "\"${huge_prefix}\"... of 40000 bytes"
+  "${newlines}" "\"${newlines_quoted}\"... of 100000 bytes")
 while(refusals)
   list(POP_FRONT refusals base quote)
   string(REPLACE "<semicolon>" ";" base "${base}")

@@ -438,6 +438,34 @@ TEST_F(ListBoxTest, PeersHearOfEachChangeBeforeAndAfterIt) {
                      "removed, 4", "selection -1", "Change -1 of 4", "reset of 4", "reset, 0"}));
 }
 
+TEST_F(ListBoxTest, CellSettersTellOnlyOfARealChange) {
+    // Each case sets a value the cell already has, then another value twice. A column beyond
+    // those a row stores already has the default.
+    const struct {
+        const char* what;
+        std::function<void()> same;
+        std::function<void()> other;
+    } cases[] = {
+        {"text", [&] { ls.setCell(1, 0, "B"); }, [&] { ls.setCell(1, 0, "b"); }},
+        {"text beyond", [&] { ls.setCell(1, 6, ""); }, [&] { ls.setCell(1, 6, "far"); }},
+        {"bold", [&] { ls.setCellBold(1, 0, true); }, [&] { ls.setCellBold(1, 0, false); }},
+        {"bold beyond", [&] { ls.setCellBold(1, 6, false); }, [&] { ls.setCellBold(1, 6, true); }},
+        {"alignment beyond", [&] { ls.setCellAlignment(1, 2, Alignment::Default); },
+         [&] { ls.setCellAlignment(1, 2, Alignment::Center); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Texts heard;
+        RecordingObserver observer(ls, heard);
+        ls.setObserver(&observer);
+        c.same();
+        c.other();
+        c.other();
+        ls.setObserver(nullptr);
+        EXPECT_EQ(heard, Texts{"row 1"});
+    }
+}
+
 TEST_F(ListBoxTest, KeyboardNavigationSelectsAndExpands) {
     ls.userFocus();
     const std::vector<std::pair<char32_t, int>> steps = {

@@ -44,6 +44,17 @@ std::string triangle(const std::string& json) {
     return between(json, "\"triangle\":", ",\"left\"");
 }
 
+// Each line, after a state, stops the scenario with its error line before anything is printed.
+void expectRefused(const std::vector<BadLine>& cases) {
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        const Outcome run = play({"state", c.line});
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.errors, c.error);
+        EXPECT_TRUE(run.states.empty());
+    }
+}
+
 } // namespace
 
 TEST(ViewScenario, TypingInTheNameViewKeepsThePrefixFor29Ticks) {
@@ -94,34 +105,52 @@ TEST(ViewScenario, TheTriangleOpensAndClosesAndIsDeadInTheNameView) {
 }
 
 TEST(ViewScenario, ModifierListsHaveNoEmptyName) {
-    const BadLine cases[] = {
+    expectRefused({
         {"key a cmd+", "error: 2: empty modifier in cmd+\n"},
         {"restart shift+", "error: 2: empty modifier in shift+\n"},
         {"key b +", "error: 2: empty modifier in +\n"},
         {"hold +shift", "error: 2: empty modifier in +shift\n"},
         {"key c cmd++shift", "error: 2: empty modifier in cmd++shift\n"},
         {"key d cmd+meta", "error: 2: unknown modifier: meta\n"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.line);
-        const Outcome run = play({"state", c.line});
-        EXPECT_EQ(run.status, 2);
-        EXPECT_EQ(run.errors, c.error);
-        EXPECT_TRUE(run.states.empty());
-    }
+    });
     const Outcome run = play({"hold shift+cmd", "release", "key a ctrl+alt+option+shift+cmd"});
+    EXPECT_EQ(run.status, 0) << run.errors;
+}
+
+TEST(ViewScenario, ArgumentsNoUserActionGivesAreErrors) {
+    expectRefused({
+        {"pick ppDispatcher 6", "error: 2: row out of range: 6\n"}, // the selector has six rows
+        {"pick ppDispatcher -1", "error: 2: row out of range: -1\n"},
+        {"disclose lsFunctionsByGroup -1", "error: 2: row out of range: -1\n"},
+        {"click lsFunctionsByGroup -2", "error: 2: row out of range: -2\n"},
+        {"dblclick lsFunctionsByName -2", "error: 2: row out of range: -2\n"},
+        {"resize -5 -5", "error: 2: negative size: -5\n"},
+        {"resize 800 -1", "error: 2: negative size: -1\n"},
+        {"key \\xD800", "error: 2: bad \\x escape in \\x5CxD800\n"},
+        {"road a\\x110000", "error: 2: bad \\x escape in a\\x5Cx110000\n"},
+    });
+    // What a user can do stays allowed: picking the separator or the last view, clicking below a
+    // list's rows, the smallest window, the last character.
+    const Outcome run =
+        play({"pick ppDispatcher 2", "pick ppDispatcher 5", "click lsFunctionsByGroup -1",
+              "click lsFunctionsByGroup 999", "dblclick lsFunctionsByGroup 999",
+              "disclose lsFunctionsByGroup 999", "resize 0 0", "key \\x10FFFF"});
     EXPECT_EQ(run.status, 0) << run.errors;
 }
 
 TEST(ViewScenario, ErrorLinesEscapeAndCutWhatTheyQuote) {
     using namespace std::string_literals;
     const std::string a80(80, 'a');
-    std::string e81, esc100;
+    std::string e81, esc20, overrides, overrides6;
     for (int i = 0; i < 81; ++i)
         e81 += "\xc3\xa9";
     const std::string e80 = e81.substr(2);
-    for (int i = 0; i < 80; ++i)
-        esc100 += "\\x1B";
+    for (int i = 0; i < 20; ++i)
+        esc20 += "\\x1B";
+    for (int i = 0; i < 5000; ++i)
+        overrides += "\xe2\x80\xae";
+    for (int i = 0; i < 6; ++i)
+        overrides6 += "\\xE2\\x80\\xAE";
     const BadLine cases[] = {
         {"\x1b]0;title\x07", "error: 1: unknown command: \\x1B]0;title\\x07\n"},
         {"\x1b[2J\x1b[H", "error: 1: unknown command: \\x1B[2J\\x1B[H\n"},
@@ -138,8 +167,8 @@ TEST(ViewScenario, ErrorLinesEscapeAndCutWhatTheyQuote) {
         // Bidirectional embeddings, overrides and isolates; their neighbours stay.
         {"focus \xe2\x80\xa2\xe2\x80\xaa\xe2\x80\xae\xe2\x80\xaf",
          "error: 1: no control named \xe2\x80\xa2\\xE2\\x80\\xAA\\xE2\\x80\\xAE\xe2\x80\xaf\n"},
-        {"focus \xe2\x81\xa5\xe2\x81\xa6\xe2\x81\xa9\xe2\x81\xaa",
-         "error: 1: no control named \xe2\x81\xa5\\xE2\\x81\\xA6\\xE2\\x81\\xA9\xe2\x81\xaa\n"},
+        {"focus \xe2\x81\x97\xe2\x81\xa6\xe2\x81\xa9\xe2\x81\xb0",
+         "error: 1: no control named \xe2\x81\x97\\xE2\\x81\\xA6\\xE2\\x81\\xA9\xe2\x81\xb0\n"},
         // Characters that show nothing: zero-width space and joiner, directional marks, word
         // joiner, invisible operator, line and paragraph separators, byte-order mark.
         {"focus a\xe2\x80\x8b"
@@ -154,14 +183,18 @@ TEST(ViewScenario, ErrorLinesEscapeAndCutWhatTheyQuote) {
         {"focus a\x80\xff\xc0\xaf\xed\xa0\x80\xf4\x90\x80\x80\xe2\x86",
          "error: 1: no control named "
          "a\\x80\\xFF\\xC0\\xAF\\xED\\xA0\\x80\\xF4\\x90\\x80\\x80\\xE2\\x86\n"},
-        // Words past 80 characters are cut, counting characters, not bytes.
+        // A backslash is escaped too: text typed as an escape does not pass for one.
+        {"focus \\xE2\\x80\\xAE", "error: 1: no control named \\x5CxE2\\x5Cx80\\x5CxAE\n"},
+        // Words are cut where their echo passes 80 characters, an escape counting four.
         {"focus " + a80, "error: 1: no control named " + a80 + "\n"},
         {"focus " + a80 + "a", "error: 1: no control named " + a80 + "\u2026(81 bytes)\n"},
         {std::string(1 << 20, 'a'),
          "error: 1: unknown command: " + a80 + "\u2026(1048576 bytes)\n"},
         {"focus " + e81, "error: 1: no control named " + e80 + "\u2026(162 bytes)\n"},
         {"ticks " + std::string(100, '\x1b'),
-         "error: 1: not a number: " + esc100 + "\u2026(100 bytes)\n"},
+         "error: 1: not a number: " + esc20 + "\u2026(100 bytes)\n"},
+        {"focus " + overrides,
+         "error: 1: no control named " + overrides6 + "\u2026(15000 bytes)\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.error.substr(0, 200));

@@ -9,7 +9,6 @@
 #include "Services.h"
 #include "Startup.h"
 #include "StateJson.h"
-#include "TerminalText.h"
 #include "TextArea.h"
 #include "wnAbout.h"
 #include "wnReference.h"
@@ -198,9 +197,12 @@ void Session::validate() const {
         };
         if (v == "click" || v == "dblclick" || v == "disclose")
             needControl(c.args[0], static_cast<fw::ListBox*>(nullptr), "list");
-        else if (v == "pick")
+        else if (v == "pick") {
             needControl(c.args[0], static_cast<fw::PopupMenu*>(nullptr), "pop-up menu");
-        else if (v == "hover")
+            // The selector's rows are fixed: a row past them is no pick.
+            if (c.row >= w->need<fw::PopupMenu>(c.args[0]).listCount())
+                throw ScriptError(c.line, "row out of range: " + echoWord(c.args[1]));
+        } else if (v == "hover")
             needControl(c.args[0], static_cast<fw::Label*>(nullptr), "label");
         else if (v == "focus" || v == "press")
             needControl(c.args[0], static_cast<fw::Control*>(nullptr), "control");
@@ -234,9 +236,8 @@ int runScenario(const std::vector<std::string>& lines, std::ostream& out, std::o
         shutDown();
         return Session(std::move(commands), out).run();
     } catch (const ScriptError& e) {
-        // The reason may quote the script: its control and invisible characters and stray bytes
-        // must not reach a terminal raw.
-        err << "error: " << e.line() << ": " << fw::terminalSafe(e.reason()) << '\n';
+        // The words of the script a reason quotes are already escaped (echoWord).
+        err << "error: " << e.line() << ": " << e.reason() << '\n';
         return 2;
     }
 }

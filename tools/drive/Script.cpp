@@ -54,9 +54,14 @@ fw::Text decodeKeyText(const std::string& word, int line) {
             while (j < word.size() && j < i + 2 + 6 &&
                    std::isxdigit(static_cast<unsigned char>(word[j])))
                 ++j;
-            if (j - (i + 2) < 2) throw ScriptError(line, "bad \\x escape in " + echoWord(word));
-            out += fw::Chr(
-                static_cast<std::uint32_t>(std::stoul(word.substr(i + 2, j - i - 2), nullptr, 16)));
+            const std::size_t digits = j - (i + 2);
+            const unsigned long code =
+                digits < 2 ? 0 : std::stoul(word.substr(i + 2, digits), nullptr, 16);
+            // At least two digits, and a character a key can type: no surrogate, nothing past
+            // U+10FFFF.
+            if (digits < 2 || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+                throw ScriptError(line, "bad \\x escape in " + echoWord(word));
+            out += fw::Chr(static_cast<std::uint32_t>(code));
             i = j - 1;
         } else {
             out += word[i];
@@ -89,7 +94,7 @@ fw::Modifiers parseModifiers(const std::string& word, int line) {
 }
 
 std::string echoWord(const std::string& word) {
-    return fw::cutText(word, 80);
+    return fw::echoText(word, 80);
 }
 
 std::vector<Command> parseScript(const std::vector<std::string>& lines) {
@@ -106,6 +111,10 @@ std::vector<Command> parseScript(const std::vector<std::string>& lines) {
         if (v == "click" || v == "dblclick" || v == "disclose" || v == "pick") {
             expectCount(w, 2, 2, line);
             c.row = parseInt(w[2], line);
+            // -1 is the space below a list's rows; a disclosure control or a pick is on a row.
+            // Rows past the end of a list are only known while the scenario runs.
+            if (c.row < (v == "click" || v == "dblclick" ? -1 : 0))
+                throw ScriptError(line, "row out of range: " + echoWord(w[2]));
         } else if (v == "road") {
             expectCount(w, 1, 1, line);
             c.text = decodeKeyText(w[1], line);
@@ -128,6 +137,8 @@ std::vector<Command> parseScript(const std::vector<std::string>& lines) {
             expectCount(w, 2, 2, line);
             c.row = parseInt(w[1], line);
             c.row2 = parseInt(w[2], line);
+            if (c.row < 0 || c.row2 < 0)
+                throw ScriptError(line, "negative size: " + echoWord(w[c.row < 0 ? 1 : 2]));
         } else if (v == "hover") {
             expectCount(w, 2, 2, line);
             if (w[2] != "in" && w[2] != "out") throw ScriptError(line, "hover takes in or out");

@@ -25,7 +25,7 @@ class ScriptError : public std::exception {
 public:
     ScriptError(int line, std::string reason) : line_(line), reason_(std::move(reason)) {}
     int line() const { return line_; }
-    // The whole reason: what() ends at the first NUL byte, and a quoted word may hold one.
+    // The reason as the error line shows it: the words it quotes are escaped (echoWord).
     const std::string& reason() const { return reason_; }
     const char* what() const noexcept override { return reason_.c_str(); }
 
@@ -42,7 +42,8 @@ fw::Text decodeKeyText(const std::string& word, int line);
 // Names joined by "+"; every name must be one of the modifiers.
 fw::Modifiers parseModifiers(const std::string& word, int line);
 
-// `word` as an error line quotes it: cut after 80 characters (fw::cutText).
+// `word` as an error line quotes it: escaped, and cut after 80 characters of that
+// (fw::echoText). Every word a reason quotes goes through it; the rest of a reason is plain text.
 std::string echoWord(const std::string& word);
 
 } // namespace drive

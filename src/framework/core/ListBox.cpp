@@ -17,10 +17,14 @@ template <class T> T valueAt(const std::vector<T>& v, int column, T fallback) {
                : fallback;
 }
 
-template <class T> void storeAt(std::vector<T>& v, int column, T value, T fallback) {
+// Stores `value` at `column`, where a column beyond `v` holds `fallback`; true when that changed
+// it.
+template <class T> bool storeChanged(std::vector<T>& v, int column, T value, T fallback) {
+    if (valueAt(v, column, fallback) == value) return false;
     if (static_cast<std::size_t>(column) >= v.size())
         v.resize(static_cast<std::size_t>(column) + 1, fallback);
     v[static_cast<std::size_t>(column)] = std::move(value);
+    return true;
 }
 
 // A field of a width list: digits, with blanks around them allowed; anything else is no width.
@@ -106,8 +110,8 @@ Text ListBox::cell(int row, int column) const {
 }
 
 void ListBox::setCell(int row, int column, const Text& text) {
-    storeAt(rowAt(row, column).cells, column, text, Text());
-    if (observer()) observer()->rowChanged(row);
+    if (storeChanged(rowAt(row, column).cells, column, text, Text()) && observer())
+        observer()->rowChanged(row);
 }
 
 bool ListBox::cellBold(int row, int column) const {
@@ -118,11 +122,8 @@ bool ListBox::cellBold(int row, int column) const {
 }
 
 void ListBox::setCellBold(int row, int column, bool bold) {
-    Row& r = rowAt(row, column);
-    if (static_cast<std::size_t>(column) >= r.bold.size())
-        r.bold.resize(static_cast<std::size_t>(column) + 1, false);
-    r.bold[static_cast<std::size_t>(column)] = bold;
-    if (observer()) observer()->rowChanged(row);
+    if (storeChanged(rowAt(row, column).bold, column, bold, false) && observer())
+        observer()->rowChanged(row);
 }
 
 Alignment ListBox::cellAlignment(int row, int column) const {
@@ -133,8 +134,9 @@ Alignment ListBox::cellAlignment(int row, int column) const {
 }
 
 void ListBox::setCellAlignment(int row, int column, Alignment alignment) {
-    storeAt(rowAt(row, column).alignment, column, alignment, Alignment::Default);
-    if (observer()) observer()->rowChanged(row);
+    if (storeChanged(rowAt(row, column).alignment, column, alignment, Alignment::Default) &&
+        observer())
+        observer()->rowChanged(row);
 }
 
 int ListBox::clampTop(int row) const {

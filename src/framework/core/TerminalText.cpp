@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
+#include <limits>
 
 namespace fw {
 
@@ -38,32 +40,46 @@ Utf8Char utf8At(const std::string& text, std::size_t at) {
     return {size, code};
 }
 
-// Characters that steer a terminal, reorder the text shown around them, or show nothing at all
-// (a byte-order mark, zero-width spaces and joiners, invisible operators, line separators).
+struct CodeRange {
+    std::uint32_t first, last;
+};
+
+// What terminalSafe escapes, in order: C0, the backslash, DEL and C1, the line and paragraph
+// separators and the interlinear annotation marks, and the characters of Unicode's
+// Default_Ignorable_Code_Point (DerivedCoreProperties.txt).
+constexpr CodeRange escapedRanges[] = {
+    {0x0000, 0x001F}, {0x005C, 0x005C}, {0x007F, 0x009F},   {0x00AD, 0x00AD},   {0x034F, 0x034F},
+    {0x061C, 0x061C}, {0x115F, 0x1160}, {0x17B4, 0x17B5},   {0x180B, 0x180F},   {0x200B, 0x200F},
+    {0x2028, 0x202E}, {0x2060, 0x206F}, {0x3164, 0x3164},   {0xFE00, 0xFE0F},   {0xFEFF, 0xFEFF},
+    {0xFFA0, 0xFFA0}, {0xFFF0, 0xFFFB}, {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A}, {0xE0000, 0xE0FFF},
+};
+
 bool needsEscape(std::uint32_t code) {
-    return code < 0x20 || (code >= 0x7F && code <= 0x9F) || code == 0x061C ||
-           (code >= 0x200B && code <= 0x200F) || (code >= 0x2028 && code <= 0x202E) ||
-           (code >= 0x2060 && code <= 0x2064) || (code >= 0x2066 && code <= 0x2069) ||
-           code == 0xFEFF;
+    const auto after =
+        std::upper_bound(std::begin(escapedRanges), std::end(escapedRanges), code,
+                         [](std::uint32_t c, const CodeRange& r) { return c < r.first; });
+    return after != std::begin(escapedRanges) && code <= std::prev(after)->last;
 }
 
 } // namespace
 
-std::string cutText(const std::string& text, std::size_t characters) {
-    std::size_t end = 0;
-    for (std::size_t n = 0; n < characters && end < text.size(); ++n)
-        end += std::max<std::size_t>(utf8At(text, end).size, 1);
-    if (end == text.size()) return text;
-    return text.substr(0, end) + "\xE2\x80\xA6(" + std::to_string(text.size()) + " bytes)"; // "…"
+std::string terminalSafe(const std::string& text) {
+    return echoText(text, std::numeric_limits<std::size_t>::max());
 }
 
-std::string terminalSafe(const std::string& text) {
+std::string echoText(const std::string& text, std::size_t characters) {
     static const char hex[] = "0123456789ABCDEF";
     std::string out;
+    std::size_t shown = 0;
     for (std::size_t at = 0; at < text.size();) {
         const Utf8Char c = utf8At(text, at);
         const std::size_t size = std::max<std::size_t>(c.size, 1);
-        if (c.size == 0 || needsEscape(c.code)) {
+        const bool escape = c.size == 0 || needsEscape(c.code);
+        const std::size_t width = escape ? 4 * size : 1;
+        if (width > characters - shown)
+            return out + "\xE2\x80\xA6(" + std::to_string(text.size()) + " bytes)"; // "…"
+        shown += width;
+        if (escape) {
             for (std::size_t i = at; i < at + size; ++i) {
                 const auto byte = static_cast<unsigned char>(text[i]);
                 out += "\\x";

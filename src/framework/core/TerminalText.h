@@ -7,15 +7,18 @@ namespace fw {
 
 // Outside text, made fit to echo in one line to a terminal.
 
-// `text` whole up to `characters` characters, otherwise its first `characters` characters, "…"
-// and its length in bytes, as in "abc…(1048576 bytes)". A character is a UTF-8 sequence, or a
-// byte that starts none.
-std::string cutText(const std::string& text, std::size_t characters);
-
-// `text` with the bytes of every character that steers a terminal or hides in the text shown (C0,
-// DEL, C1, the bidirectional marks, embeddings, overrides and isolates, the zero-width and other
-// invisible format characters, the line and paragraph separators) and every byte that is not part
-// of valid UTF-8 written as "\xNN" (hex, upper case), one escape per byte; other text stays as is.
+// `text` with every character that could steer a terminal, or change what the text around it
+// reads as without showing itself, written as "\xNN" (hex, upper case), one escape per byte: the
+// controls (C0, DEL, C1), the line and paragraph separators, the interlinear annotation marks,
+// every character Unicode calls default ignorable (the bidirectional marks, embeddings, overrides
+// and isolates, zero-width spaces and joiners, variation selectors, tags, fillers, ...), every
+// byte that is not part of valid UTF-8, and the backslash itself, so that no text can pass for an
+// escape. Other text stays as is.
 std::string terminalSafe(const std::string& text);
+
+// terminalSafe(text), whole if it is at most `characters` characters long (an escape counts its
+// four); otherwise as much of it as fits, ended between two characters of `text`, then "…" and
+// the length of `text` in bytes, as in "abc…(1048576 bytes)".
+std::string echoText(const std::string& text, std::size_t characters);
 
 } // namespace fw
