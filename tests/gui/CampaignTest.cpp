@@ -293,6 +293,11 @@ protected:
         std::string expected = "before the copy";
         if (QPlainTextEdit* p = keyPane(frame()); p && !highlighted(*p).empty())
             expected = highlighted(*p);
+        // The selector's open list is Qt's own item view, which copies its current row.
+        QAbstractItemView* choices = selector().view();
+        if (QApplication::activePopupWidget() == choices->window() &&
+            choices->currentIndex().isValid())
+            expected = choices->currentIndex().data().toString().toStdString();
         QTest::keyClick(keyTarget(), Qt::Key_C, Qt::ControlModifier);
         expect_ = [expected]() -> std::string {
             const std::string copied = QGuiApplication::clipboard()->text().toStdString();
