@@ -9,17 +9,18 @@
 #include "Services.h"
 #include "Startup.h"
 #include "Views.h"
+#include "WindowPeer.h"
 #include "wnReference.h"
 #include "zqTriangle.h"
 
 #include <QApplication>
-#include <QMainWindow>
 #include <QMetaObject>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdio>
 #include <set>
+#include <string>
 #include <utility>
 
 // The costliest actions on the running program with its Qt peers: each iteration times one user
@@ -39,7 +40,12 @@ Clock::time_point lastPaint;
 std::set<const QWidget*> paintedControls;
 bool trace = false;
 
-// With the trace on: what happens to the main window's widgets between paints (shows, hides,
+// The program's windows: the main window and the About window.
+bool programWindow(const QWidget& w) {
+    return dynamic_cast<const fwqt::WindowPeer*>(&w) != nullptr;
+}
+
+// With the trace on: what happens to the windows' widgets between paints (shows, hides,
 // resizes, timers, posted calls, layout and update requests), the usual causes of a paint more.
 class LayoutTrace : public QObject {
 protected:
@@ -52,10 +58,13 @@ protected:
             {QEvent::MetaCall, "posted call"},
             {QEvent::LayoutRequest, "layout request"},
             {QEvent::UpdateLater, "update later"},
+            {QEvent::ActivationChange, "activation change"},
+            {QEvent::FocusIn, "focus in"},
+            {QEvent::FocusOut, "focus out"},
         };
         for (const auto& [type, what] : traced)
             if (event->type() == type && watched->isWidgetType() &&
-                qobject_cast<const QMainWindow*>(static_cast<QWidget*>(watched)->window()))
+                programWindow(*static_cast<QWidget*>(watched)->window()))
                 std::fprintf(stderr, "  %s: %s\n", what,
                              qPrintable(PaintProbe::nameOf(static_cast<QWidget*>(watched))));
         return false;
@@ -126,17 +135,32 @@ void finish(benchmark::State& state) {
     state.counters["input_ms"] /= n;
 }
 
-// A click on the triangle that opens all 64 constant groups: 565 rows.
-void OpenAllConstantsPainted(benchmark::State& state) {
-    pick(browser::View::Constants);
+// A click on the triangle of a view's list that opens every folder (`open`) or closes them
+// all, leaving `rows` rows; the list is put in the other state before each click.
+void triangleClickPainted(benchmark::State& state, browser::View view, bool open, int rows) {
+    pick(view);
     settle();
     for (auto _ : state) {
-        if (triangle().value()) input([] { triangle().userClick(); });
+        if (triangle().value() == open) input([] { triangle().userClick(); });
         settle();
         timeToPaint(state, [] { input([] { triangle().userClick(); }); });
     }
-    if (list("lsConstants").listCount() != 565) state.SkipWithError("not 565 rows");
+    if (list(browser::partsOf(view).list).listCount() != rows)
+        state.SkipWithError(("not " + std::to_string(rows) + " rows").c_str());
     finish(state);
+}
+
+// Opening all 64 constant groups: 565 rows.
+void OpenAllConstantsPainted(benchmark::State& state) {
+    triangleClickPainted(state, browser::View::Constants, true, 565);
+}
+
+// Opening and closing all 17 groups of functions: 188 rows, then 17.
+void OpenAllGroupsPainted(benchmark::State& state) {
+    triangleClickPainted(state, browser::View::ByGroup, true, 188);
+}
+void CloseAllGroupsPainted(benchmark::State& state) {
+    triangleClickPainted(state, browser::View::ByGroup, false, 17);
 }
 
 // The switch from the name view with AddArc selected to the collapsed group view: the carry-over
@@ -190,13 +214,40 @@ void TypeAheadKeyPainted(benchmark::State& state) {
     finish(state);
 }
 
+// Help > About opens the About window over the main window (`open`), or a click in it closes
+// it; the window is put in the other state before each input. Both windows' paints count.
+void aboutPainted(benchmark::State& state, bool open) {
+    const auto about = [] { return global::App().openWindows().size() == 2; };
+    const auto chooseAbout = [] { input([] { global::App().userChooseItem("HelpAbout"); }); };
+    const auto clickAbout = [] {
+        input([] { global::App().frontWindow()->userMouseDown(100, 100); });
+    };
+    for (auto _ : state) {
+        if (about() == open) (open ? clickAbout : chooseAbout)();
+        settle();
+        timeToPaint(state, open ? chooseAbout : clickAbout);
+    }
+    if (about() != open) state.SkipWithError(open ? "no About window" : "the About window stays");
+    finish(state);
+}
+void AboutOpenPainted(benchmark::State& state) {
+    aboutPainted(state, true);
+}
+void AboutClosePainted(benchmark::State& state) {
+    aboutPainted(state, false);
+}
+
 void runBenchmarks() {
     for (auto* b :
          {benchmark::RegisterBenchmark("OpenAllConstantsPainted", OpenAllConstantsPainted),
+          benchmark::RegisterBenchmark("OpenAllGroupsPainted", OpenAllGroupsPainted),
+          benchmark::RegisterBenchmark("CloseAllGroupsPainted", CloseAllGroupsPainted),
           benchmark::RegisterBenchmark("ViewSwitchWithCarryOverPainted",
                                        ViewSwitchWithCarryOverPainted),
           benchmark::RegisterBenchmark("SelectionRoadPainted", SelectionRoadPainted),
-          benchmark::RegisterBenchmark("TypeAheadKeyPainted", TypeAheadKeyPainted)})
+          benchmark::RegisterBenchmark("TypeAheadKeyPainted", TypeAheadKeyPainted),
+          benchmark::RegisterBenchmark("AboutOpenPainted", AboutOpenPainted),
+          benchmark::RegisterBenchmark("AboutClosePainted", AboutClosePainted)})
         b->UseManualTime()->Unit(benchmark::kMillisecond);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
@@ -219,23 +270,23 @@ int main(int argc, char** argv) {
         bool started = false;
         trace = qEnvironmentVariableIsSet("KORVEX_PAINT_TRACE");
         PaintProbe* probeAt = nullptr;
-        PaintProbe probe([](const QWidget& w) { return qobject_cast<const QMainWindow*>(&w); },
-                         [&] {
-                             ++paints;
-                             lastPaint = Clock::now();
-                             QStringList names;
-                             for (const QWidget* w : probeAt->paintedWidgets()) {
-                                 if (const QWidget* control = PaintProbe::controlOf(w))
-                                     paintedControls.insert(control);
-                                 if (trace) names << PaintProbe::nameOf(w);
-                             }
-                             if (trace)
-                                 std::fprintf(stderr, "paint: %s\n",
-                                              qPrintable(names.join(QStringLiteral(", "))));
-                             if (started) return;
-                             started = true;
-                             QMetaObject::invokeMethod(qApp, runBenchmarks, Qt::QueuedConnection);
-                         });
+        PaintProbe probe(programWindow, [&] {
+            ++paints;
+            lastPaint = Clock::now();
+            QStringList names;
+            for (const QWidget* w : probeAt->paintedWidgets()) {
+                if (const QWidget* control = PaintProbe::controlOf(w))
+                    paintedControls.insert(control);
+                if (trace) names << PaintProbe::nameOf(w);
+            }
+            if (trace)
+                std::fprintf(stderr, "paint %s: %s\n",
+                             qPrintable(probeAt->paintedWidgets().front()->window()->windowTitle()),
+                             qPrintable(names.join(QStringLiteral(", "))));
+            if (started) return;
+            started = true;
+            QMetaObject::invokeMethod(qApp, runBenchmarks, Qt::QueuedConnection);
+        });
         probeAt = &probe;
         LayoutTrace layoutTrace;
         if (trace) qApp->installEventFilter(&layoutTrace);

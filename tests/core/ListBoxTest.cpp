@@ -431,6 +431,7 @@ TEST_F(ListBoxTest, PeersHearOfEachChangeBeforeAndAfterIt) {
     ls.userClickDisclosure(0);
     ls.removeRow(4);
     ls.deleteAllRows();
+    ls.deleteAllRows(); // already empty: nothing to hear
     ls.setObserver(nullptr);
     EXPECT_EQ(log,
               (Texts{"selection 2", "Change 2 of 3", "row 0", "insert 1..1 of 3", "inserted, 4",

@@ -29,7 +29,7 @@ protected:
         ++paints;
         for (const QWidget* w : probe_->paintedWidgets())
             if (const QWidget* control = PaintProbe::controlOf(w))
-                controls.insert(control->objectName());
+                controls.insert(control->objectName().toStdString());
     }
 
     // Processes events until several turns in a row paint nothing.
@@ -51,7 +51,7 @@ protected:
     }
 
     int paints = 0;
-    std::set<QString> controls;
+    std::set<std::string> controls;
 
 private:
     std::unique_ptr<PaintProbe> probe_;
@@ -90,22 +90,46 @@ TEST_F(Paint, EachActionPaintsOnce) {
     }
 }
 
+// A switch to the group view whose carry-over opens a group the list cannot show whole: the
+// scroll bar comes with the rest of the view, in one paint.
+TEST_F(Paint, ASwitchThatBringsTheScrollBarPaintsOnce) {
+    pickView(View::ByName);
+    QTreeView& names = view("lsFunctionsByName");
+    click(*names.viewport(), rowText(names, 0));
+    QTreeView& groups = view("lsFunctionsByGroup");
+    ASSERT_FALSE(groups.verticalScrollBar()->isVisible());
+    window().setFocus(&window().need<fw::Control>("ppDispatcher"));
+    act([&] { press(Qt::Key_Up); });
+    ASSERT_EQ(list("lsFunctionsByGroup").text(), "AddArc");
+    EXPECT_TRUE(groups.verticalScrollBar()->isVisible());
+    EXPECT_EQ(paints, 1);
+}
+
 // Open-all and close-all rebuild the list out of sight: the list and the triangle paint, once,
-// and nothing else, also when the list had the focus.
+// and nothing else, also when the list had the focus. The group list's scroll bar comes with
+// open-all and goes with close-all, in that same paint.
 TEST_F(Paint, OpenAllPaintsTheListAndTheTriangleOnly) {
-    pickView(View::Constants);
-    QTreeView& constants = view("lsConstants");
-    click(*constants.viewport(), rowText(constants, 1));
-    QToolButton& triangle = triangleButton();
-    QWindow* target = triangle.window()->windowHandle();
-    const QPoint at = inWindow(triangle, triangle.rect().center());
-    for (int round = 0; round < 2; ++round) {
-        SCOPED_TRACE(round == 0 ? "open all" : "close all");
-        // The pointer comes and presses: the button's own feedback, before the click acts.
-        QTest::mouseMove(target, at);
-        QTest::mousePress(target, Qt::LeftButton, {}, at);
-        act([&] { QTest::mouseRelease(target, Qt::LeftButton, {}, at); });
-        EXPECT_EQ(paints, 1);
-        EXPECT_EQ(controls, (std::set<QString>{"lsConstants", "btOpenCloseAll"}));
+    for (const View shown : {View::Constants, View::ByGroup}) {
+        const std::string name = browser::partsOf(shown).list;
+        SCOPED_TRACE(name);
+        pickView(shown);
+        QTreeView& list = view(name);
+        click(*list.viewport(), rowText(list, 1));
+        QToolButton& triangle = triangleButton();
+        QWindow* target = triangle.window()->windowHandle();
+        const QPoint at = inWindow(triangle, triangle.rect().center());
+        for (const bool open : {true, false}) {
+            SCOPED_TRACE(open ? "open all" : "close all");
+            // The pointer comes and presses: the button's own feedback, before the click acts.
+            QTest::mouseMove(target, at);
+            QTest::mousePress(target, Qt::LeftButton, {}, at);
+            act([&] { QTest::mouseRelease(target, Qt::LeftButton, {}, at); });
+            ASSERT_EQ(triangle.arrowType(), open ? Qt::DownArrow : Qt::RightArrow);
+            if (shown == View::ByGroup) {
+                EXPECT_EQ(list.verticalScrollBar()->isVisible(), open);
+            }
+            EXPECT_EQ(paints, 1);
+            EXPECT_EQ(controls, (std::set<std::string>{name, "btOpenCloseAll"}));
+        }
     }
 }

@@ -203,13 +203,15 @@ void ListBox::removeRow(int row) {
 }
 
 void ListBox::deleteAllRows() {
-    if (observer()) observer()->aboutToReset();
+    // An empty list stays as it is: its view has nothing to reset or repaint.
+    const bool hadRows = !rows_.empty();
+    if (hadRows && observer()) observer()->aboutToReset();
     rows_.clear();
     const bool hadSelection = index_ >= 0;
     index_ = -1;
     lastIndex_ = -1;
     const bool scrolled = assignChanged(scroll_, 0);
-    if (observer()) observer()->reset();
+    if (hadRows && observer()) observer()->reset();
     // The view follows every change of the position, a hidden list's too.
     if (scrolled) notify(Aspect::Scroll);
     if (hadSelection) {

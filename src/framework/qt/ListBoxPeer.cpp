@@ -133,9 +133,15 @@ void ListBoxPeer::rangeChanged() {
     if (verticalScrollBarPolicy() != policy) {
         setVerticalScrollBarPolicy(policy);
         // A widget being shown asks for its paint with a posted event, which can come after the
-        // paint under way and paint the scroll bar a second time: it asks now.
-        QCoreApplication::sendPostedEvents(bar->parentWidget(), QEvent::UpdateLater);
-        QCoreApplication::sendPostedEvents(bar, QEvent::UpdateLater);
+        // paint under way and paint the scroll bar a second time: it asks now, and the posted
+        // request goes. Sending the posted requests instead would make Qt queue every event
+        // posted later in this action behind the paint: the list itself, shown after its scroll
+        // bar in a rebuild or a view switch, would paint again.
+        for (QWidget* shown : {bar->parentWidget(), static_cast<QWidget*>(bar)}) {
+            if (!shown->isVisible()) continue;
+            shown->update();
+            QCoreApplication::removePostedEvents(shown, QEvent::UpdateLater);
+        }
     }
     followCore();
 }
