@@ -180,8 +180,9 @@ protected:
         return &widget<QAbstractScrollArea>(name);
     }
 
-    std::string mouse(QWidget& w, const QPoint& at, Random& r, bool twice, const char* what,
+    std::string mouse(QWidget& w, const QPoint& at, Random& r, bool twice,
                       const std::string& name) {
+        const char* what = twice ? "double-click" : "click";
         const Qt::KeyboardModifiers mods = someModifiers(r);
         QWindow* target = w.window()->windowHandle();
         if (twice)
@@ -196,7 +197,7 @@ protected:
         QAbstractScrollArea* v = shownArea(r, kLists, name);
         const auto at = v ? anywhere(*v->viewport(), r) : std::nullopt;
         if (!at) return {};
-        return mouse(*v->viewport(), *at, r, twice, twice ? "double-click" : "click", name);
+        return mouse(*v->viewport(), *at, r, twice, name);
     }
 
     // The start of a line the pane shows whole, empty lines included.
@@ -220,7 +221,7 @@ protected:
                                         : anywhere(*p->viewport(), r);
         if (!at) return {};
         const bool twice = r.percent(40);
-        return mouse(*p->viewport(), *at, r, twice, twice ? "double-click" : "click", name);
+        return mouse(*p->viewport(), *at, r, twice, name);
     }
 
     std::string dragPane(Random& r) {
@@ -349,15 +350,6 @@ protected:
             if (auto* about = dynamic_cast<wnAbout*>(w.get()))
                 if (auto* peer = fwqt::WindowPeer::of(*about)) return &peer->frame();
         return nullptr;
-    }
-
-    // The line the pane shows at its top.
-    static int topLine(QPlainTextEdit& p) {
-        return p.cursorForPosition(QPoint(2, 2)).block().blockNumber();
-    }
-
-    static std::string highlighted(QPlainTextEdit& p) {
-        return p.textCursor().selectedText().replace(QChar::ParagraphSeparator, '\n').toStdString();
     }
 
     // What disagrees between the cores and the widgets now; empty when nothing does.

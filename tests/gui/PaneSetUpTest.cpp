@@ -30,9 +30,6 @@ protected:
         std::function<bool(QPlainTextEdit&)> moved;
     };
 
-    static int topBlock(QPlainTextEdit& p) {
-        return p.cursorForPosition(QPoint(2, 2)).block().blockNumber();
-    }
     static bool atStart(QPlainTextEdit& p) {
         return p.verticalScrollBar()->value() == 0 && p.textCursor().position() == 0 &&
                !p.textCursor().hasSelection();
@@ -95,14 +92,14 @@ protected:
         return {
             {"one wheel notch inside the first line", true, [](QPlainTextEdit& p) { wheel(p, 1); },
              [](QPlainTextEdit& p) {
-                 return p.verticalScrollBar()->value() > 0 && topBlock(p) == 0;
+                 return p.verticalScrollBar()->value() > 0 && topLine(p) == 0;
              }},
             {"wheel past the first line", false,
              [](QPlainTextEdit& p) {
-                 for (int i = 0; i < 20 && topBlock(p) == 0; ++i)
+                 for (int i = 0; i < 20 && topLine(p) == 0; ++i)
                      wheel(p, 1);
              },
-             [](QPlainTextEdit& p) { return topBlock(p) > 0; }},
+             [](QPlainTextEdit& p) { return topLine(p) > 0; }},
             // The click puts the caret at the start: the keys alone move it.
             {"a click and caret keys", false,
              [](QPlainTextEdit& p) {
@@ -178,10 +175,6 @@ namespace {
 // however the widget came to it; Copy takes exactly the highlighted text.
 class PaneState : public QtProgramTest {
 protected:
-    // The highlighted text as the widget shows it, paragraphs as "\n".
-    static std::string highlighted(QPlainTextEdit& p) {
-        return p.textCursor().selectedText().replace(QChar::ParagraphSeparator, '\n').toStdString();
-    }
     // The first empty line the pane shows whole, in viewport coordinates.
     static QPoint emptyLineInView(QPlainTextEdit& p) {
         for (QTextBlock b = p.document()->begin(); b.isValid(); b = b.next()) {
@@ -196,11 +189,8 @@ protected:
         SCOPED_TRACE(name);
         QPlainTextEdit& p = textPane(name);
         const fw::TextArea& core = pane(name);
-        EXPECT_EQ(core.scrollPosition(), topBlock(p));
+        EXPECT_EQ(core.scrollPosition(), topLine(p));
         EXPECT_EQ(core.selectedText(), highlighted(p));
-    }
-    static int topBlock(QPlainTextEdit& p) {
-        return p.cursorForPosition(QPoint(2, 2)).block().blockNumber();
     }
     void showNote(const char* title) {
         pickView(View::Notes);
@@ -254,7 +244,7 @@ TEST_F(PaneState, SelectAllLeavesTheViewWhereItIs) {
         EXPECT_EQ(pane(name).selectedText(), pane(name).text());
         EXPECT_EQ(highlighted(p), pane(name).text());
         EXPECT_EQ(p.verticalScrollBar()->value(), value);
-        EXPECT_EQ(topBlock(p), 0);
+        EXPECT_EQ(topLine(p), 0);
     }
 }
 
@@ -280,7 +270,7 @@ TEST_F(PaneState, ASetUpAfterSelectAllShowsTheFirstLine) {
     w.resize(w.width(), w.minimumHeight() + 184);
     QCoreApplication::processEvents();
     EXPECT_EQ(p.verticalScrollBar()->value(), 0);
-    EXPECT_EQ(topBlock(p), 0);
+    EXPECT_EQ(topLine(p), 0);
     EXPECT_EQ(p.textCursor().position(), 0);
     EXPECT_FALSE(p.textCursor().hasSelection());
     EXPECT_EQ(pane("txDescription").scroll(), (fw::TextScroll{0, 0}));
@@ -297,8 +287,8 @@ TEST_F(PaneState, TheCoreReadsTheScrollTheViewShows) {
     ASSERT_GT(last, 5);
     notes.setScrollPosition(last);
     QCoreApplication::processEvents();
-    EXPECT_GT(topBlock(p), 0);
-    EXPECT_LT(topBlock(p), last);
+    EXPECT_GT(topLine(p), 0);
+    EXPECT_LT(topLine(p), last);
     expectCoreReadsTheWidget("txNotes");
 
     QMainWindow& w = *frame();

@@ -24,6 +24,7 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
 #include <QToolButton>
 #include <QTreeView>
 #include <QWheelEvent>
@@ -138,6 +139,14 @@ protected:
         QString text = p.document()->toRawText();
         text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
         return text.toStdString();
+    }
+    // The highlighted part of a pane's text, paragraphs "\n".
+    static std::string highlighted(QPlainTextEdit& p) {
+        return p.textCursor().selectedText().replace(QChar::ParagraphSeparator, '\n').toStdString();
+    }
+    // The line a pane shows at its top.
+    static int topLine(QPlainTextEdit& p) {
+        return p.cursorForPosition(QPoint(2, 2)).block().blockNumber();
     }
     // The row lies fully inside the view's viewport.
     static bool rowInView(QTreeView& v, int row) {

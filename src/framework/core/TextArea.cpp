@@ -42,7 +42,10 @@ void TextArea::setTextColor(Color c) {
 }
 
 Text TextArea::selectedText() const {
-    const TextSelection s = selection();
+    return textOf(selection());
+}
+
+Text TextArea::textOf(TextSelection s) const {
     return Mid(text_, s.start + 1, s.length);
 }
 
@@ -59,7 +62,9 @@ void TextArea::selectAll() {
 }
 
 void TextArea::copy() const {
-    if (selLength() > 0) services().setClipboard(selectedText());
+    // The selection is read once: with a widget, each read asks it.
+    const TextSelection s = selection();
+    if (s.length > 0) services().setClipboard(textOf(s));
 }
 
 void TextArea::userSelect(Int32 start, Int32 length) {

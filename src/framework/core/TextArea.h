@@ -84,6 +84,7 @@ public:
 
 private:
     Int32 clampLine(Int32 line) const;
+    Text textOf(TextSelection selection) const;
     void select(TextSelection selection);
 
     Text text_;

@@ -77,12 +77,16 @@ TextAreaPeer::TextAreaPeer(fw::TextArea& core, QWidget* parent)
 }
 
 TextAreaPeer::~TextAreaPeer() {
-    if (fw::TextArea* core = pane(); core && core->view() == this) core->setView(nullptr);
+    releaseView();
 }
 
 void TextAreaPeer::detach() {
-    if (fw::TextArea* core = pane(); core && core->view() == this) core->setView(nullptr);
+    releaseView();
     ControlPeer::detach();
+}
+
+void TextAreaPeer::releaseView() {
+    if (fw::TextArea* core = pane(); core && core->view() == this) core->setView(nullptr);
 }
 
 fw::TextArea* TextAreaPeer::pane() const {

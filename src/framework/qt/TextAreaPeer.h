@@ -31,6 +31,8 @@ protected:
 
 private:
     fw::TextArea* pane() const;
+    // The pane stops reading its caret, selection and scroll here.
+    void releaseView();
     // Shows line `offset` of block `block` at the top.
     void showAtTop(int block, int offset);
     void layOutShownLines();
