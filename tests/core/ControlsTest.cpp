@@ -277,8 +277,12 @@ TEST_F(ControlsTest, PeersHearOnlyOfRealChanges) {
 namespace {
 
 // A pane's widget as the pane sees it: it holds the caret, the selection and the scroll, and
-// records what the pane asks of it.
-struct RecordingView : TextView {
+// records what the pane asks of it and the texts it is given.
+struct RecordingView : TextView, ControlObserver {
+    explicit RecordingView(const TextArea& shown) : pane(shown) {}
+    void changed(Aspect a) override {
+        if (a == Aspect::Text) calls.push_back("text " + pane.text());
+    }
     TextSelection selection() const override { return held; }
     TextScroll shownTop() const override { return top; }
     void select(TextSelection s) override {
@@ -289,11 +293,12 @@ struct RecordingView : TextView {
         calls.push_back("showTop " + Str(line));
         top = {line, 0};
     }
-    void setUp() override {
-        calls.push_back("setUp");
+    void showFromStart() override {
+        calls.push_back("showFromStart");
         held = {};
         top = {};
     }
+    const TextArea& pane;
     TextSelection held;
     TextScroll top;
     Texts calls;
@@ -302,11 +307,14 @@ struct RecordingView : TextView {
 } // namespace
 
 // With a view, the pane reads the caret, the selection and the scroll from it, asks it only for
-// a real change, and sets it up on every text write, the same text included.
+// a real change, and has it show the text from its start on every text write, the same text
+// included.
 TEST_F(ControlsTest, APaneWithAViewReadsAndSetsItsStateThere) {
     tx.setText("one\ntwo\nthree");
-    RecordingView view;
+    RecordingView view(tx);
     tx.setView(&view);
+    tx.setObserver(&view);
+    tx.TextChange.bind([&] { view.calls.push_back("TextChange"); });
     const struct {
         const char* what;
         TextSelection held;
@@ -314,15 +322,20 @@ TEST_F(ControlsTest, APaneWithAViewReadsAndSetsItsStateThere) {
         std::function<void()> act;
         Texts calls;
     } cases[] = {
-        {"the same text, nothing moved", {}, {}, [&] { tx.setText(tx.text()); }, {"setUp"}},
-        {"the same text, moved", {4, 3}, {1, 2}, [&] { tx.setText(tx.text()); }, {"setUp"}},
-        {"another text", {4, 3}, {}, [&] { tx.setText("one\ntwo\nthree"); }, {"setUp"}},
+        {"the same text, nothing moved", {}, {}, [&] { tx.setText(tx.text()); }, {"showFromStart"}},
+        {"the same text, moved", {4, 3}, {1, 2}, [&] { tx.setText(tx.text()); }, {"showFromStart"}},
+        {"another text",
+         {4, 3},
+         {1, 0},
+         [&] { tx.setText("one\ntwo\nThree"); },
+         {"text one\ntwo\nThree", "showFromStart", "TextChange"}},
         {"select all", {1, 0}, {}, [&] { tx.selectAll(); }, {"select 0,13"}},
         {"select all again", {0, 13}, {}, [&] { tx.selectAll(); }, {}},
         {"the top line", {}, {0, 1}, [&] { tx.setScrollPosition(0); }, {"showTop 0"}},
         {"the top line as shown", {}, {2, 0}, [&] { tx.setScrollPosition(2); }, {}},
         {"past the last line", {}, {}, [&] { tx.setScrollPosition(40); }, {"showTop 2"}},
         {"the user selects", {}, {}, [&] { tx.userSelect(4, 3); }, {"select 4,3"}},
+        {"the user scrolls", {}, {1, 1}, [&] { tx.userScrollTo(1); }, {"showTop 1"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -343,5 +356,6 @@ TEST_F(ControlsTest, APaneWithAViewReadsAndSetsItsStateThere) {
     view.held = {4, 0};
     tx.copy();
     EXPECT_EQ(clipboard, Texts{"two"});
+    tx.setObserver(nullptr);
     tx.setView(nullptr);
 }

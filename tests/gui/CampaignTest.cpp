@@ -84,8 +84,8 @@ public:
     fw::TextScroll shownTop() const override { return view_.shownTop(); }
     void select(fw::TextSelection selection) override { view_.select(selection); }
     void showTop(fw::Int32 line) override { view_.showTop(line); }
-    void setUp() override {
-        view_.setUp();
+    void showFromStart() override {
+        view_.showFromStart();
         setUp_ = true;
     }
     bool takeSetUp() { return std::exchange(setUp_, false); }
@@ -309,6 +309,10 @@ protected:
         return "key Ctrl+C";
     }
 
+    static std::string lineText(fw::TextScroll top) {
+        return "line " + std::to_string(top.line) + "." + std::to_string(top.offset);
+    }
+
     // The focused pane of the main window, when the keys go there.
     static QPlainTextEdit* keyPane(const QMainWindow* main) {
         if (QApplication::activeWindow() != main || QApplication::activePopupWidget())
@@ -320,13 +324,15 @@ protected:
     std::string selectAll() {
         if (!keyTarget()) return {};
         QPlainTextEdit* p = keyPane(frame());
-        const int top = p ? topLine(*p) : 0;
+        const fw::TextScroll top = p ? shownTop(*p) : fw::TextScroll{};
+        const int value = p ? p->verticalScrollBar()->value() : 0;
         QTest::keyClick(keyTarget(), Qt::Key_A, Qt::ControlModifier);
         if (p)
-            expect_ = [p, top]() -> std::string {
-                if (topLine(*p) != top)
-                    return "Select All moved the top line from " + std::to_string(top) + " to " +
-                           std::to_string(topLine(*p));
+            expect_ = [p, top, value]() -> std::string {
+                if (shownTop(*p) != top || p->verticalScrollBar()->value() != value)
+                    return "Select All moved the top from " + lineText(top) + " at scroll " +
+                           std::to_string(value) + " to " + lineText(shownTop(*p)) + " at scroll " +
+                           std::to_string(p->verticalScrollBar()->value());
                 if (highlighted(*p) != shownText(*p)) return "Select All left text unselected";
                 return {};
             };
@@ -384,19 +390,21 @@ protected:
             // A set-up, shown or not, ends at the first line with the caret at the start.
             if (spies_.at(name)->takeSetUp() &&
                 (p.verticalScrollBar()->value() != 0 || p.textCursor().position() != 0 ||
-                 p.textCursor().hasSelection() || topLine(p) != 0))
-                out << name << ": set up at scroll " << p.verticalScrollBar()->value()
-                    << ", top line " << topLine(p) << ", caret " << p.textCursor().position()
+                 p.textCursor().hasSelection() || shownTop(p) != fw::TextScroll{}))
+                out << name << ": set up at scroll " << p.verticalScrollBar()->value() << ", top "
+                    << lineText(shownTop(p)) << ", caret " << p.textCursor().position()
                     << (p.textCursor().hasSelection() ? " with a selection" : "") << "\n";
             if (!p.isVisible()) continue;
             const fw::TextArea& core = pane(name);
             if (core.selectedText() != highlighted(p))
                 out << name << ": selected \"" << core.selectedText().substr(0, 80)
                     << "\", highlighted \"" << highlighted(p).substr(0, 80) << "\"\n";
-            const int top = topLine(p);
-            if (core.scrollPosition() != top)
-                out << name << ": top line " << core.scrollPosition() << ", the view " << top
-                    << "\n";
+            // The top as the view paints it, and as its scroll bar counts wrapped lines.
+            const fw::TextScroll top = shownTop(p);
+            const int value = p.verticalScrollBar()->value();
+            if (core.scroll() != top || scrollValueOf(p, core.scroll()) != value)
+                out << name << ": the core's top " << lineText(core.scroll()) << ", the view's "
+                    << lineText(top) << " at scroll " << value << "\n";
         }
         if (expect_) {
             if (const std::string wrong = expect_(); !wrong.empty()) out << wrong << "\n";

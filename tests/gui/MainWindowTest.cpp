@@ -24,21 +24,6 @@ protected:
         click(*groups().viewport(), rowText(groups(), row));
     }
 
-    QAction& menuTitle(int i) const { return *frame()->menuBar()->actions().at(i); }
-    QAction& item(int menu, const char* caption) const {
-        for (QAction* action : menuTitle(menu).menu()->actions())
-            if (action->text() == QString::fromUtf8(caption)) return *action;
-        throw std::runtime_error(std::string("no item ") + caption);
-    }
-    // Opens menu `i` of the menu bar with the mouse and chooses the item.
-    void choose(int i, const char* caption) {
-        QMenuBar& bar = *frame()->menuBar();
-        click(bar, bar.actionGeometry(&menuTitle(i)).center());
-        QMenu& menu = *menuTitle(i).menu();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
-        click(menu, menu.actionGeometry(&item(i, caption)).center());
-    }
-
     // The colour the description pane draws its text in.
     QColor descriptionInk() const {
         return textPane("txDescription").palette().color(QPalette::Active, QPalette::Text);

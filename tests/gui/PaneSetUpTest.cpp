@@ -91,15 +91,13 @@ protected:
     std::vector<Move> moves() {
         return {
             {"one wheel notch inside the first line", true, [](QPlainTextEdit& p) { wheel(p, 1); },
-             [](QPlainTextEdit& p) {
-                 return p.verticalScrollBar()->value() > 0 && topLine(p) == 0;
-             }},
+             [](QPlainTextEdit& p) { return shownTop(p).line == 0 && shownTop(p).offset > 0; }},
             {"wheel past the first line", false,
              [](QPlainTextEdit& p) {
-                 for (int i = 0; i < 20 && topLine(p) == 0; ++i)
+                 for (int i = 0; i < 20 && shownTop(p).line == 0; ++i)
                      wheel(p, 1);
              },
-             [](QPlainTextEdit& p) { return topLine(p) > 0; }},
+             [](QPlainTextEdit& p) { return shownTop(p).line > 0; }},
             // The click puts the caret at the start: the keys alone move it.
             {"a click and caret keys", false,
              [](QPlainTextEdit& p) {
@@ -189,7 +187,8 @@ protected:
         SCOPED_TRACE(name);
         QPlainTextEdit& p = textPane(name);
         const fw::TextArea& core = pane(name);
-        EXPECT_EQ(core.scrollPosition(), topLine(p));
+        EXPECT_EQ(core.scroll(), shownTop(p));
+        EXPECT_EQ(scrollValueOf(p, core.scroll()), p.verticalScrollBar()->value());
         EXPECT_EQ(core.selectedText(), highlighted(p));
     }
     void showNote(const char* title) {
@@ -240,11 +239,14 @@ TEST_F(PaneState, SelectAllLeavesTheViewWhereItIs) {
         QPlainTextEdit& p = textPane(name);
         click(*p.viewport(), QPoint(30, 5));
         const int value = p.verticalScrollBar()->value();
-        press(Qt::Key_A, Qt::ControlModifier);
-        EXPECT_EQ(pane(name).selectedText(), pane(name).text());
-        EXPECT_EQ(highlighted(p), pane(name).text());
-        EXPECT_EQ(p.verticalScrollBar()->value(), value);
-        EXPECT_EQ(topLine(p), 0);
+        for (const char* time : {"once", "twice"}) {
+            SCOPED_TRACE(time);
+            press(Qt::Key_A, Qt::ControlModifier);
+            EXPECT_EQ(pane(name).selectedText(), pane(name).text());
+            EXPECT_EQ(highlighted(p), pane(name).text());
+            EXPECT_EQ(p.verticalScrollBar()->value(), value);
+            EXPECT_EQ(shownTop(p), (fw::TextScroll{0, 0}));
+        }
     }
 }
 
@@ -270,7 +272,7 @@ TEST_F(PaneState, ASetUpAfterSelectAllShowsTheFirstLine) {
     w.resize(w.width(), w.minimumHeight() + 184);
     QCoreApplication::processEvents();
     EXPECT_EQ(p.verticalScrollBar()->value(), 0);
-    EXPECT_EQ(topLine(p), 0);
+    EXPECT_EQ(shownTop(p), (fw::TextScroll{0, 0}));
     EXPECT_EQ(p.textCursor().position(), 0);
     EXPECT_FALSE(p.textCursor().hasSelection());
     EXPECT_EQ(pane("txDescription").scroll(), (fw::TextScroll{0, 0}));
@@ -287,8 +289,8 @@ TEST_F(PaneState, TheCoreReadsTheScrollTheViewShows) {
     ASSERT_GT(last, 5);
     notes.setScrollPosition(last);
     QCoreApplication::processEvents();
-    EXPECT_GT(topLine(p), 0);
-    EXPECT_LT(topLine(p), last);
+    EXPECT_GT(shownTop(p).line, 0);
+    EXPECT_LT(shownTop(p).line, last);
     expectCoreReadsTheWidget("txNotes");
 
     QMainWindow& w = *frame();

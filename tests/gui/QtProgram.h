@@ -21,6 +21,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTest>
@@ -32,9 +34,16 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+namespace fw {
+inline void PrintTo(const TextScroll& top, std::ostream* out) {
+    *out << "line " << top.line << ", wrapped line " << top.offset;
+}
+} // namespace fw
 
 namespace guitest {
 
@@ -144,9 +153,17 @@ protected:
     static std::string highlighted(QPlainTextEdit& p) {
         return p.textCursor().selectedText().replace(QChar::ParagraphSeparator, '\n').toStdString();
     }
-    // The line a pane shows at its top.
-    static int topLine(QPlainTextEdit& p) {
-        return p.cursorForPosition(QPoint(2, 2)).block().blockNumber();
+    // The line a pane paints at its top and which of its wrapped lines, found by hitting the
+    // text at the top of the viewport. A sliver under a pixel of the line above may show there:
+    // Qt scrolls in whole pixels, and line edges are fractional.
+    static fw::TextScroll shownTop(QPlainTextEdit& p) {
+        const QTextCursor at = p.cursorForPosition(QPoint(2, 2));
+        const QTextLine line = at.block().layout()->lineForTextPosition(at.positionInBlock());
+        return {at.block().blockNumber(), line.isValid() ? line.lineNumber() : 0};
+    }
+    // The scroll bar value that shows `top`: the wrapped lines above it.
+    static int scrollValueOf(QPlainTextEdit& p, fw::TextScroll top) {
+        return p.document()->findBlockByNumber(top.line).firstLineNumber() + top.offset;
     }
     // The row lies fully inside the view's viewport.
     static bool rowInView(QTreeView& v, int row) {
@@ -243,6 +260,22 @@ protected:
     static void type(const std::string& text) {
         for (const char c : text)
             QTest::keyClick(keyTarget(), c);
+    }
+
+    // Menu `i` of the main window's menu bar, its item `caption`, and the user choosing that
+    // item with the mouse.
+    QAction& menuTitle(int i) const { return *frame()->menuBar()->actions().at(i); }
+    QAction& item(int menu, const char* caption) const {
+        for (QAction* action : menuTitle(menu).menu()->actions())
+            if (action->text() == QString::fromUtf8(caption)) return *action;
+        throw std::runtime_error(std::string("no item ") + caption);
+    }
+    void choose(int i, const char* caption) {
+        QMenuBar& bar = *frame()->menuBar();
+        click(bar, bar.actionGeometry(&menuTitle(i)).center());
+        QMenu& menu = *menuTitle(i).menu();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
+        click(menu, menu.actionGeometry(&item(i, caption)).center());
     }
 
     // The user picks row `row` of the view selector from its pop-up list.

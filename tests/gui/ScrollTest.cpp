@@ -136,18 +136,30 @@ TEST_F(Scroll, AListShownAgainKeepsItsRows) {
 }
 
 // Where the carry-over selects another row while the list is hidden, the list shows it, and the
-// core keeps the top row the view then shows.
+// core keeps the top row the view then shows: at the default height and at the smallest, where
+// the row would be cut off.
 TEST_F(Scroll, ACarriedOverSelectionIsShown) {
-    pickView(View::ByName);
-    click(*view("lsFunctionsByName").viewport(), rowText(view("lsFunctionsByName"), 0));
-    type("vectorplotoptions");
-    ASSERT_EQ(list("lsFunctionsByName").text(), "VectorPlotOptions");
-    pickView(View::ByGroup);
-    QCoreApplication::processEvents();
-    QTreeView& v = view("lsFunctionsByGroup");
-    fw::ListBox& core = list("lsFunctionsByGroup");
-    ASSERT_EQ(core.text(), "VectorPlotOptions");
-    EXPECT_TRUE(rowInView(v, core.listIndex()));
-    EXPECT_EQ(core.scrollPosition(), v.verticalScrollBar()->value());
-    EXPECT_EQ(core.scrollPosition(), v.indexAt(QPoint(4, 2)).row());
+    const int defaultHeight = frame()->height();
+    for (const int height : {defaultHeight, 216, 228, 240}) {
+        SCOPED_TRACE("content height " + std::to_string(height));
+        if (height != defaultHeight) restart();
+        QMainWindow& w = *frame();
+        if (height != defaultHeight) {
+            w.resize(w.width(), height + w.height() - w.centralWidget()->height());
+            QCoreApplication::processEvents();
+            ASSERT_EQ(window().height(), height);
+        }
+        pickView(View::ByName);
+        click(*view("lsFunctionsByName").viewport(), rowText(view("lsFunctionsByName"), 0));
+        type("vectorplotoptions");
+        ASSERT_EQ(list("lsFunctionsByName").text(), "VectorPlotOptions");
+        pickView(View::ByGroup);
+        QCoreApplication::processEvents();
+        QTreeView& v = view("lsFunctionsByGroup");
+        fw::ListBox& core = list("lsFunctionsByGroup");
+        ASSERT_EQ(core.text(), "VectorPlotOptions");
+        EXPECT_TRUE(rowInView(v, core.listIndex()));
+        EXPECT_EQ(core.scrollPosition(), v.verticalScrollBar()->value());
+        EXPECT_EQ(core.scrollPosition(), v.indexAt(QPoint(4, 2)).row());
+    }
 }

@@ -56,6 +56,21 @@ TEST_F(PeerTest, LabelWithoutHandlersLetsThePressThroughToTheWindow) {
     EXPECT_EQ(log, (Log{"WindowDown 174,163"}));
 }
 
+// A pane whose window frame is deleted first keeps its own caret, selection and scroll from then
+// on: nothing it does reaches the widget that is gone.
+TEST_F(PeerTest, APaneOutlivesItsWidget) {
+    fw::TextArea& pane = *window->pane;
+    pane.setText("one\ntwo\nthree");
+    ASSERT_NE(pane.view(), nullptr);
+    delete frame();
+    EXPECT_EQ(pane.view(), nullptr);
+    pane.setText("other\ntext");
+    pane.selectAll();
+    pane.setScrollPosition(1);
+    EXPECT_EQ(pane.selectedText(), "other\ntext");
+    EXPECT_EQ(pane.scroll(), (fw::TextScroll{1, 0}));
+}
+
 TEST_F(PeerTest, TextPaneShowsAndCopiesTheTextExactly) {
     auto& pane = *peer<QPlainTextEdit>(window->pane);
     const fw::Text text = "a\xC2\xA0"

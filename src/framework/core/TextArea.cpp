@@ -12,7 +12,7 @@ void TextArea::setText(const Text& text) {
     if (changed) notify(Aspect::Text);
     // A text write is a set-up, the same text included: it undoes whatever the user moved.
     if (view_) {
-        view_->setUp();
+        view_->showFromStart();
     } else {
         selection_ = {};
         scroll_ = {};
@@ -74,6 +74,10 @@ void TextArea::userSelect(Int32 start, Int32 length) {
         select({from, std::clamp(length, 0, len - from)});
         setFocus();
     });
+}
+
+void TextArea::userScrollTo(Int32 line) {
+    runUserEvent(ControlNeeds::Window, [&] { setScrollPosition(line); });
 }
 
 bool TextArea::defaultKeyHandling(const KeyPress& key) {

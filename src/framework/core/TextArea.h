@@ -16,6 +16,7 @@ struct TextScroll {
     Int32 line = 0;
     Int32 offset = 0;
     bool operator==(const TextScroll& o) const { return line == o.line && offset == o.offset; }
+    bool operator!=(const TextScroll& o) const { return !(*this == o); }
 };
 
 // The widget that shows a pane. The caret, the selection and the scroll are the widget's: the
@@ -25,6 +26,7 @@ class TextView {
 public:
     virtual ~TextView() = default;
     virtual TextSelection selection() const = 0;
+    // The line at the top and the wrapped line of it that the view shows there, exactly.
     virtual TextScroll shownTop() const = 0;
     // Selects, leaving the view where it is.
     virtual void select(TextSelection selection) = 0;
@@ -32,7 +34,7 @@ public:
     virtual void showTop(Int32 line) = 0;
     // The first line at the top, the caret at the start, nothing selected, once the lines it
     // shows are laid out. Changes only what is not so already.
-    virtual void setUp() = 0;
+    virtual void showFromStart() = 0;
 };
 
 // A read-only multi-line text field. Its text is shown exactly as stored; the user can select
@@ -76,10 +78,12 @@ public:
 
     Event<void()> TextChange;
 
-    // User input, for a pane without a widget (a widget takes these itself): the user selects (a
-    // length of 0 moves the caret), which focuses the pane; the user scrolls `line` to the top.
+    // User input as the driver and headless tests give it; a widget takes the user's own input
+    // itself and the pane reads the outcome from it. Like every user event, each is dropped
+    // while the pane's window takes no input. The user selects (a length of 0 moves the caret),
+    // which focuses the pane; the user scrolls `line` to the top.
     void userSelect(Int32 start, Int32 length);
-    void userScrollTo(Int32 line) { setScrollPosition(line); }
+    void userScrollTo(Int32 line);
     bool defaultKeyHandling(const KeyPress& key) override;
 
 private:

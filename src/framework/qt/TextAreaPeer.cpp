@@ -8,7 +8,6 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QScrollBar>
-#include <QSignalBlocker>
 #include <QTextBlock>
 
 #include <algorithm>
@@ -76,17 +75,11 @@ TextAreaPeer::TextAreaPeer(fw::TextArea& core, QWidget* parent)
     attach();
 }
 
-TextAreaPeer::~TextAreaPeer() {
-    releaseView();
-}
-
 void TextAreaPeer::detach() {
-    releaseView();
-    ControlPeer::detach();
-}
-
-void TextAreaPeer::releaseView() {
+    // Every peer is detached before its widget goes: the pane stops reading its caret,
+    // selection and scroll here and keeps its own from now on.
     if (fw::TextArea* core = pane(); core && core->view() == this) core->setView(nullptr);
+    ControlPeer::detach();
 }
 
 fw::TextArea* TextAreaPeer::pane() const {
@@ -98,12 +91,11 @@ void TextAreaPeer::sync(fw::Aspect aspect) {
     fw::TextArea* core = pane();
     if (!core) return;
     switch (aspect) {
-    case fw::Aspect::Text: {
-        // textChanged fires for every write, the same text included: TextChange is the core's.
-        const QSignalBlocker blocker(this);
+    case fw::Aspect::Text:
+        // Only a changed text comes here; TextChange is the core's, so nothing listens to the
+        // widget's textChanged.
         setPlainText(QString::fromStdString(core->text()));
         break;
-    }
     case fw::Aspect::Color: {
         QPalette p = palette();
         for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
@@ -126,49 +118,45 @@ fw::TextSelection TextAreaPeer::selection() const {
 }
 
 fw::TextScroll TextAreaPeer::shownTop() const {
-    // The view paints from its first visible block, shifted up by the content offset: the wrapped
-    // lines of that block above the offset are the ones scrolled past.
+    // The scroll bar counts wrapped lines: its value is the first line number of the block the
+    // view shows at its top plus the lines of that block scrolled past. Qt keeps it so whenever
+    // a block's line count changes.
     const QTextBlock top = firstVisibleBlock();
     if (!top.isValid()) return {};
-    int offset = 0;
-    if (const QTextLayout* layout = top.layout()) {
-        const qreal scrolled = -contentOffset().y();
-        while (offset + 1 < layout->lineCount() &&
-               layout->lineAt(offset).naturalTextRect().bottom() <= scrolled + 0.5)
-            ++offset;
-    }
-    return {top.blockNumber(), offset};
+    const int past = verticalScrollBar()->value() - top.firstLineNumber();
+    return {top.blockNumber(), std::clamp(past, 0, std::max(top.lineCount(), 1) - 1)};
 }
 
 void TextAreaPeer::select(fw::TextSelection selection) {
     const QString raw = document()->toRawText();
+    const int from = toUnits(raw, selection.start);
+    const int to = toUnits(raw, selection.start + selection.length);
+    if (from == 0 && to == raw.size() && to > 0) {
+        // The widget's own select-all leaves the view exactly as it is, to the pixel.
+        selectAll();
+        return;
+    }
+    // Setting the cursor scrolls to show the caret; a selection made by code leaves the view
+    // where it is, so the scroll bar's value, which counts wrapped lines, is put back.
+    QScrollBar& bar = *verticalScrollBar();
+    const int value = bar.value();
     QTextCursor cursor(document());
-    cursor.setPosition(toUnits(raw, selection.start));
-    cursor.setPosition(toUnits(raw, selection.start + selection.length), QTextCursor::KeepAnchor);
-    // Setting the cursor scrolls to show it; a selection made by code leaves the view where it is.
-    const fw::TextScroll top = shownTop();
+    cursor.setPosition(from);
+    cursor.setPosition(to, QTextCursor::KeepAnchor);
     setTextCursor(cursor);
-    showAtTop(top.line, top.offset);
+    bar.setValue(value);
 }
 
 void TextAreaPeer::showTop(fw::Int32 line) {
-    showAtTop(line, 0);
+    const QTextBlock shown = document()->findBlockByNumber(line);
+    verticalScrollBar()->setValue(shown.isValid() ? shown.firstLineNumber() : 0);
 }
 
-void TextAreaPeer::showAtTop(int block, int offset) {
-    // The scroll bar counts wrapped lines, as the blocks are laid out so far.
-    const QTextBlock shown = document()->findBlockByNumber(block);
-    verticalScrollBar()->setValue(shown.isValid() ? shown.firstLineNumber() + offset : 0);
-}
-
-void TextAreaPeer::setUp() {
-    // Showing the caret at the start brings the first line to the top however the view was
-    // scrolled, also where its scroll bar's value no longer matches the block it shows.
+void TextAreaPeer::showFromStart() {
+    // The caret at the start with nothing selected, then the first line at the top; each only
+    // where it is not so already, so that an unchanged pane does not repaint.
     const QTextCursor cursor = textCursor();
-    if (cursor.position() != 0 || cursor.hasSelection())
-        setTextCursor(QTextCursor(document()));
-    else
-        ensureCursorVisible();
+    if (cursor.position() != 0 || cursor.hasSelection()) setTextCursor(QTextCursor(document()));
     verticalScrollBar()->setValue(0);
     layOutShownLines();
 }
@@ -227,14 +215,10 @@ void TextAreaPeer::wheelEvent(QWheelEvent* event) {
 QMimeData* TextAreaPeer::createMimeDataFromSelection() const {
     // Qt's own copy (a drag, the selection clipboard) takes what the core's copy takes: the
     // highlighted part of the text exactly as stored. toPlainText() would turn U+00A0 into a blank.
+    // A detached pane, whose window is going, gives nothing.
     auto* mime = new QMimeData;
-    if (const fw::TextArea* core = pane()) {
+    if (const fw::TextArea* core = pane())
         mime->setText(QString::fromStdString(core->selectedText()));
-    } else {
-        QString text = textCursor().selectedText();
-        text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-        mime->setText(text);
-    }
     return mime;
 }
 

@@ -13,14 +13,13 @@ namespace fwqt {
 class TextAreaPeer : public QPlainTextEdit, public ControlPeer, public fw::TextView {
 public:
     TextAreaPeer(fw::TextArea& core, QWidget* parent);
-    ~TextAreaPeer() override;
     void detach() override;
 
     fw::TextSelection selection() const override;
     fw::TextScroll shownTop() const override;
     void select(fw::TextSelection selection) override;
     void showTop(fw::Int32 line) override;
-    void setUp() override;
+    void showFromStart() override;
 
 protected:
     void sync(fw::Aspect aspect) override;
@@ -31,10 +30,6 @@ protected:
 
 private:
     fw::TextArea* pane() const;
-    // The pane stops reading its caret, selection and scroll here.
-    void releaseView();
-    // Shows line `offset` of block `block` at the top.
-    void showAtTop(int block, int offset);
     void layOutShownLines();
     void drawFocusRing();
 };

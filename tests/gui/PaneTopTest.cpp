@@ -1,0 +1,154 @@
+#include "QtProgram.h"
+#include "Views.h"
+
+#include <functional>
+
+using browser::View;
+using guitest::QtProgramTest;
+
+namespace {
+
+// Panes scrolled into wrapped paragraphs, one scroll bar step at a time as the scroll bar's
+// arrow scrolls them: at every value the core reads the line and the wrapped line the view
+// shows, Select All leaves the view as it is, and clearing a note shows its first line.
+class PaneTop : public QtProgramTest {
+protected:
+    struct Case {
+        const char* what;
+        const char* pane;
+        std::function<void()> show;
+        // Takes the selection away and asks for the first line, as choosing no note does.
+        std::function<void()> clear;
+    };
+
+    void showFunction(const char* typed, const char* name) {
+        pickView(View::ByName);
+        type(typed);
+        ASSERT_EQ(list("lsFunctionsByName").text(), name);
+    }
+    void showNote(const char* title) {
+        QTreeView& v = view("lsNotes");
+        for (int r = 0; r < v.model()->rowCount(); ++r)
+            if (shownCell(v, r) == title) click(*v.viewport(), rowText(v, r));
+        ASSERT_EQ(list("lsNotes").text(), title);
+    }
+    void clearNote() {
+        // Below the rows: no note chosen.
+        QTreeView& v = view("lsNotes");
+        click(*v.viewport(), QPoint(20, v.viewport()->height() - 10));
+        ASSERT_EQ(list("lsNotes").listIndex(), -1);
+    }
+
+    std::vector<Case> cases() {
+        return {
+            {"AddPath's description", "txDescription",
+             [this] { showFunction("addpath", "AddPath"); }, nullptr},
+            {"AreaChart2D's description", "txDescription",
+             [this] { showFunction("areachart2", "AreaChart2D"); }, nullptr},
+            {"VectorPlotOptions' examples", "txExamples",
+             [this] { showFunction("vectorplotoptions", "VectorPlotOptions"); }, nullptr},
+            {"the Image quality note", "txNotes",
+             [this] {
+                 pickView(View::Notes);
+                 showNote("Image quality");
+             },
+             [this] {
+                 clearNote();
+                 showNote("Image quality");
+             }},
+        };
+    }
+
+    // What the core reads of the pane's top agrees with the view, read on its own: the line
+    // painted at the top, and the scroll bar's value.
+    void expectCoreReadsTheTop(QPlainTextEdit& p, const fw::TextArea& core) {
+        EXPECT_EQ(core.scroll(), shownTop(p));
+        EXPECT_EQ(scrollValueOf(p, core.scroll()), p.verticalScrollBar()->value());
+    }
+
+    // Select All, by `how`, selects the whole text and moves neither the scroll bar nor the
+    // text's pixels.
+    void expectSelectAllKeepsTheView(QPlainTextEdit& p, const fw::TextArea& core, const char* how,
+                                     const std::function<void()>& selectAll) {
+        SCOPED_TRACE(how);
+        // Nothing selected, the caret on a line in view.
+        p.setTextCursor(p.cursorForPosition(p.viewport()->rect().center()));
+        const int value = p.verticalScrollBar()->value();
+        const fw::TextScroll top = shownTop(p);
+        const QPointF offset = contentOffsetOf(p);
+        selectAll();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(highlighted(p), core.text());
+        EXPECT_EQ(p.verticalScrollBar()->value(), value);
+        EXPECT_EQ(shownTop(p), top);
+        EXPECT_EQ(contentOffsetOf(p), offset);
+    }
+
+    // Where the view paints its text, as QPlainTextEdit offers it to subclasses.
+    static QPointF contentOffsetOf(QPlainTextEdit& p) {
+        struct Reader : QPlainTextEdit {
+            static QPointF of(QPlainTextEdit& p) { return (p.*(&Reader::contentOffset))(); }
+        };
+        return Reader::of(p);
+    }
+};
+
+} // namespace
+
+TEST_F(PaneTop, TheCoreReadsEveryWrappedLineTheViewShows) {
+    bool fresh = true;
+    for (const Case& c : cases()) {
+        SCOPED_TRACE(c.what);
+        if (!fresh) restart();
+        fresh = false;
+        c.show();
+        QPlainTextEdit& p = textPane(c.pane);
+        const fw::TextArea& core = pane(c.pane);
+        QScrollBar& bar = *p.verticalScrollBar();
+        click(*p.viewport(), QPoint(30, 5));
+        ASSERT_EQ(window().focus(), &core);
+        bool intoAParagraph = false;
+        for (int value = 0; value <= bar.maximum(); ++value) {
+            SCOPED_TRACE("scroll bar at " + std::to_string(value));
+            bar.triggerAction(value == 0 ? QAbstractSlider::SliderToMinimum
+                                         : QAbstractSlider::SliderSingleStepAdd);
+            QCoreApplication::processEvents();
+            ASSERT_EQ(bar.value(), value);
+            expectCoreReadsTheTop(p, core);
+            intoAParagraph = intoAParagraph || shownTop(p).offset > 0;
+            expectSelectAllKeepsTheView(p, core, "Ctrl+A",
+                                        [] { press(Qt::Key_A, Qt::ControlModifier); });
+            expectSelectAllKeepsTheView(p, core, "Edit > Select All",
+                                        [this] { choose(1, "Select &All"); });
+            expectCoreReadsTheTop(p, core);
+            if (!c.clear) continue;
+            c.clear();
+            QCoreApplication::processEvents();
+            EXPECT_EQ(bar.value(), 0);
+            EXPECT_EQ(shownTop(p), (fw::TextScroll{0, 0}));
+            expectCoreReadsTheTop(p, core);
+            click(*p.viewport(), QPoint(30, 5));
+            ASSERT_EQ(window().focus(), &core);
+            for (int i = 0; i < value; ++i)
+                bar.triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        }
+        EXPECT_TRUE(intoAParagraph) << "no value shows a wrapped line at the top";
+    }
+}
+
+// A selection made by code whose end lies below the view leaves the view on the wrapped line it
+// showed.
+TEST_F(PaneTop, ASelectionMadeByCodeKeepsTheWrappedLine) {
+    showFunction("addpath", "AddPath");
+    QPlainTextEdit& p = textPane("txDescription");
+    fw::TextArea& core = pane("txDescription");
+    QScrollBar& bar = *p.verticalScrollBar();
+    bar.triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    bar.triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    ASSERT_EQ(shownTop(p), (fw::TextScroll{0, 2}));
+    core.userSelect(5, fw::Len(core.text()) - 6);
+    EXPECT_EQ(highlighted(p), core.selectedText());
+    EXPECT_EQ(core.selLength(), fw::Len(core.text()) - 6);
+    EXPECT_EQ(bar.value(), 2);
+    EXPECT_EQ(shownTop(p), (fw::TextScroll{0, 2}));
+}
