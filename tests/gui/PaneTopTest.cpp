@@ -72,7 +72,8 @@ protected:
                                      const std::function<void()>& selectAll) {
         SCOPED_TRACE(how);
         // Nothing selected, the caret on a line in view.
-        p.setTextCursor(p.cursorForPosition(p.viewport()->rect().center()));
+        if (p.textCursor().hasSelection())
+            p.setTextCursor(p.cursorForPosition(p.viewport()->rect().center()));
         const int value = p.verticalScrollBar()->value();
         const fw::TextScroll top = shownTop(p);
         const QPointF offset = contentOffsetOf(p);
@@ -151,4 +152,51 @@ TEST_F(PaneTop, ASelectionMadeByCodeKeepsTheWrappedLine) {
     EXPECT_EQ(core.selLength(), fw::Len(core.text()) - 6);
     EXPECT_EQ(bar.value(), 2);
     EXPECT_EQ(shownTop(p), (fw::TextScroll{0, 2}));
+}
+
+// Down a note, however the user got there, Select All moves neither the scroll bar nor the text,
+// and the core reads the top the view shows: the scroll bar counts the wrapped lines above the
+// top as they are, not one line a paragraph.
+TEST_F(PaneTop, DownANoteSelectAllKeepsTheScrollBar) {
+    const struct {
+        const char* what;
+        std::function<void(QPlainTextEdit&)> go;
+    } ways[] = {
+        {"Ctrl+End", [](QPlainTextEdit&) { press(Qt::Key_End, Qt::ControlModifier); }},
+        {"a page down", [](QPlainTextEdit&) { press(Qt::Key_PageDown); }},
+        {"three wheel notches", [](QPlainTextEdit& p) { wheel(p, 3); }},
+        // Shown again after its window's size changed while it was hidden, the pane lays its
+        // paragraphs out afresh: QPlainTextEdit does so for a resize event without an old size.
+        {"a paragraph from its start, shown again after a resize in another view",
+         [this](QPlainTextEdit& p) {
+             pane("txNotes").setScrollPosition(3);
+             click(*p.viewport(), QPoint(30, 5));
+             pickView(View::Formats);
+             frame()->resize(frame()->width(), frame()->height() + 20);
+             QCoreApplication::processEvents();
+             pickView(View::Notes);
+             QCoreApplication::processEvents();
+             click(*p.viewport(), QPoint(30, 5));
+         }},
+    };
+    bool fresh = true;
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.what);
+        if (!fresh) restart();
+        fresh = false;
+        QMainWindow& w = *frame();
+        w.resize(w.width(), w.minimumHeight());
+        pickView(View::Notes);
+        showNote("Image quality");
+        QPlainTextEdit& p = textPane("txNotes");
+        const fw::TextArea& core = pane("txNotes");
+        click(*p.viewport(), QPoint(30, 5));
+        way.go(p);
+        QCoreApplication::processEvents();
+        ASSERT_GT(shownTop(p).line, 1);
+        expectCoreReadsTheTop(p, core);
+        expectSelectAllKeepsTheView(p, core, "Ctrl+A",
+                                    [] { press(Qt::Key_A, Qt::ControlModifier); });
+        expectCoreReadsTheTop(p, core);
+    }
 }

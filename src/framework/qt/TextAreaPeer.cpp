@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QTextBlock>
 
@@ -96,6 +97,10 @@ void TextAreaPeer::sync(fw::Aspect aspect) {
         // widget's textChanged.
         setPlainText(QString::fromStdString(core->text()));
         break;
+    case fw::Aspect::Font:
+        // The new font dropped the layout of every paragraph.
+        layOutAllLines();
+        break;
     case fw::Aspect::Color: {
         QPalette p = palette();
         for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
@@ -158,22 +163,19 @@ void TextAreaPeer::showFromStart() {
     const QTextCursor cursor = textCursor();
     if (cursor.position() != 0 || cursor.hasSelection()) setTextCursor(QTextCursor(document()));
     verticalScrollBar()->setValue(0);
-    layOutShownLines();
+    layOutAllLines();
 }
 
-void TextAreaPeer::layOutShownLines() {
-    // The pane lays out the lines it shows while it paints; where wrapping makes a paragraph
-    // longer, the scroll bar's range then changes and the pane paints a second time. The lines
-    // the pane will show are laid out now, as its paint would.
+void TextAreaPeer::layOutAllLines() {
+    // QPlainTextEdit lays a paragraph out when it paints or measures it, and until then its
+    // scroll bar counts it as one line. Laid out later, a paragraph below the top would change the
+    // scroll bar's range and paint the pane a second time; one above the top would move the scroll
+    // bar's value under a view that stays (an input method query after Select All measures the
+    // first one). The texts are short: every paragraph is laid out at once, so that the scroll bar
+    // counts every wrapped line from the start.
     // Asking for a block's bounding rectangle lays the block out: that is all it is asked for.
-    const auto layOutBlock = [this](const QTextBlock& block) {
-        return blockBoundingRect(block).height();
-    };
-    const qreal bottom = viewport()->height();
-    qreal laidOutHeight = 0;
-    for (QTextBlock block = firstVisibleBlock(); block.isValid() && laidOutHeight <= bottom;
-         block = block.next())
-        laidOutHeight += layOutBlock(block);
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next())
+        blockBoundingRect(block);
 }
 
 bool TextAreaPeer::event(QEvent* event) {
@@ -194,6 +196,12 @@ void TextAreaPeer::drawFocusRing() {
     const int width = std::max(frameWidth(), 1);
     for (int i = 0; i < width; ++i)
         painter.drawRect(rect().adjusted(i, i, -1 - i, -1 - i));
+}
+
+void TextAreaPeer::resizeEvent(QResizeEvent* event) {
+    QPlainTextEdit::resizeEvent(event);
+    // A new width, the first one included, lays the paragraphs out afresh.
+    if (event->size().width() != event->oldSize().width()) layOutAllLines();
 }
 
 void TextAreaPeer::keyPressEvent(QKeyEvent* event) {

@@ -24,13 +24,14 @@ public:
 protected:
     void sync(fw::Aspect aspect) override;
     bool event(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     QMimeData* createMimeDataFromSelection() const override;
 
 private:
     fw::TextArea* pane() const;
-    void layOutShownLines();
+    void layOutAllLines();
     void drawFocusRing();
 };
 
