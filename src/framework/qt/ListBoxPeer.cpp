@@ -259,6 +259,15 @@ bool ListBoxPeer::event(QEvent* event) {
     return QTreeView::event(event);
 }
 
+bool ListBoxPeer::viewportEvent(QEvent* event) {
+    // The rows paint as the core has the window active or not, and repaint when the core's
+    // activation changes (sync): the view's own repaint for Qt's activation would paint them
+    // again, after the core's, when the window system follows.
+    if (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate)
+        return QAbstractScrollArea::viewportEvent(event);
+    return QTreeView::viewportEvent(event);
+}
+
 void ListBoxPeer::keyPressEvent(QKeyEvent* event) {
     deliverKey(*event);
 }
