@@ -1,3 +1,4 @@
+#include "Guard.h"
 #include "PaintProbe.h"
 #include "QtProgram.h"
 #include "Views.h"
@@ -186,4 +187,36 @@ TEST_F(Paint, TheAboutWindowPaintsTheMainWindowOnceOpeningAndOnceClosing) {
         EXPECT_EQ(window().focus(), *focused ? &window().need<fw::Control>(focused) : nullptr);
     }
     QApplication::setCursorFlashTime(flashTime);
+}
+
+// On a display without compositing, the Help menu closing before the About window opens, or the
+// About window closing, uncovers part of the main window, which the window system has repaint at
+// once, before it moves the activation: what waited for the activation paints there. A list shows
+// no focus, so with nothing or a list focused the activation, when it comes, repaints nothing more.
+TEST_F(Paint, AnUncoveredMainWindowPaintsOnceWhereNothingButAListHasTheFocus) {
+    pickView(View::ByName);
+    QTreeView& names = view("lsFunctionsByName");
+    click(*names.viewport(), rowText(names, 0));
+    // The user's choice and click as the peers pass them to the core, then the expose the
+    // window system sends before anything else.
+    const auto thenUncovered = [this](const std::function<void()>& input) {
+        fwqt::intoCore(input);
+        QWindow& shown = *frame()->windowHandle();
+        QExposeEvent expose(QRegion(QRect(QPoint(), shown.size())));
+        QCoreApplication::sendEvent(&shown, &expose);
+    };
+    for (const char* focused : {"", "lsFunctionsByName"}) {
+        SCOPED_TRACE(std::string("focus on ") + (*focused ? focused : "no control"));
+        window().setFocus(*focused ? &window().need<fw::Control>(focused) : nullptr);
+        act([&] { thenUncovered([this] { app().userChooseItem("HelpAbout"); }); });
+        fw::Window* about = app().frontWindow();
+        ASSERT_NE(dynamic_cast<wnAbout*>(about), nullptr);
+        EXPECT_FALSE(frame()->isActiveWindow());
+        EXPECT_EQ(paints, 1);
+
+        act([&] { thenUncovered([about] { about->userMouseDown(100, 100); }); });
+        ASSERT_EQ(app().openWindows().size(), 1u);
+        EXPECT_TRUE(frame()->isActiveWindow());
+        EXPECT_EQ(paints, 1);
+    }
 }

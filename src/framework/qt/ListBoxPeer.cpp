@@ -268,6 +268,17 @@ bool ListBoxPeer::viewportEvent(QEvent* event) {
     return QTreeView::viewportEvent(event);
 }
 
+void ListBoxPeer::focusInEvent(QFocusEvent* event) {
+    // A list shows no focus: Qt's focus leaving and coming back with the window system's
+    // activation would repaint it for nothing, in a pass of its own where the window system has
+    // an uncovered part of the window repainted first.
+    if (event->reason() != Qt::ActiveWindowFocusReason) QTreeView::focusInEvent(event);
+}
+
+void ListBoxPeer::focusOutEvent(QFocusEvent* event) {
+    if (event->reason() != Qt::ActiveWindowFocusReason) QTreeView::focusOutEvent(event);
+}
+
 void ListBoxPeer::keyPressEvent(QKeyEvent* event) {
     deliverKey(*event);
 }
