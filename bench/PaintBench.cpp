@@ -89,15 +89,28 @@ void pick(browser::View view) {
         [&] { window().need<fw::PopupMenu>("ppDispatcher").userPick(browser::selectorRow(view)); });
 }
 
-// Processes events until `idle` turns in a row paint nothing, after at least `least` paints.
+// Whether the window system has the core's active window active too: on a real display it
+// follows an activation the core made (the About window opening or closing) some time later,
+// and what it repaints for that belongs to the action.
+bool windowSystemFollowed() {
+    const fw::Window* active = global::App().activeWindow();
+    const fwqt::WindowPeer* peer = active ? fwqt::WindowPeer::of(*active) : nullptr;
+    return !peer || QApplication::activeWindow() == &peer->frame();
+}
+
+// Processes events until `idle` turns in a row paint nothing, after at least `least` paints,
+// once the window system has followed the core's activation (a second at most).
 bool processUntilIdle(int least, int idle) {
     const int before = paints;
+    const Clock::time_point end = Clock::now() + std::chrono::seconds(1);
     int quiet = 0;
     for (int turn = 0; turn < 100000; ++turn) {
         const int seen = paints;
         QCoreApplication::processEvents();
         quiet = paints == seen ? quiet + 1 : 0;
-        if (quiet >= idle && paints - before >= least) return true;
+        if (quiet >= idle && paints - before >= least &&
+            (windowSystemFollowed() || Clock::now() > end))
+            return true;
     }
     return false;
 }

@@ -1,7 +1,11 @@
+#include "Guard.h"
 #include "PaintProbe.h"
 #include "QtProgram.h"
 #include "Views.h"
+#include "wnAbout.h"
 
+#include <QMenu>
+#include <QMenuBar>
 #include <functional>
 #include <set>
 
@@ -11,13 +15,14 @@ using guitest::QtProgramTest;
 namespace {
 
 // Counts the paints of the main window that one user action causes, and the controls they
-// reach, as the window system would have them painted.
+// reach, as the window system would have them painted; the About window's paints apart.
 class Paint : public QtProgramTest {
 protected:
     void SetUp() override {
         QtProgramTest::SetUp();
-        probe_ = std::make_unique<PaintProbe>([this](const QWidget& w) { return &w == frame(); },
-                                              [this] { painted(); });
+        probe_ = std::make_unique<PaintProbe>(
+            [](const QWidget& w) { return dynamic_cast<const fwqt::WindowPeer*>(&w) != nullptr; },
+            [this] { painted(); });
         settle();
     }
     void TearDown() override {
@@ -26,6 +31,10 @@ protected:
     }
 
     void painted() {
+        if (probe_->paintedWidgets().front()->window() != frame()) {
+            ++aboutPaints;
+            return;
+        }
         ++paints;
         for (const QWidget* w : probe_->paintedWidgets())
             if (const QWidget* control = PaintProbe::controlOf(w))
@@ -44,13 +53,14 @@ protected:
     // The paints one action causes, and the controls they reach.
     void act(const std::function<void()>& action) {
         settle();
-        paints = 0;
+        paints = aboutPaints = 0;
         controls.clear();
         action();
         settle();
     }
 
     int paints = 0;
+    int aboutPaints = 0;
     std::set<std::string> controls;
 
 private:
@@ -131,5 +141,82 @@ TEST_F(Paint, OpenAllPaintsTheListAndTheTriangleOnly) {
             EXPECT_EQ(paints, 1);
             EXPECT_EQ(controls, (std::set<std::string>{name, "btOpenCloseAll"}));
         }
+    }
+}
+
+// Opening the About window deactivates the main window, in the core at once and on the window
+// system's display a moment later: the main window paints its inactive look once, with what Qt
+// repaints for the deactivation, and only the controls that show it, whichever has the focus.
+// Closing the About window paints the main window's active look once.
+TEST_F(Paint, TheAboutWindowPaintsTheMainWindowOnceOpeningAndOnceClosing) {
+    pickView(View::ByName);
+    QTreeView& names = view("lsFunctionsByName");
+    click(*names.viewport(), rowText(names, 0));
+    // A focused pane's caret stays on: its blinking would paint on its own.
+    const int flashTime = QApplication::cursorFlashTime();
+    QApplication::setCursorFlashTime(0);
+    const std::set<std::string> showing{"lsFunctionsByName", "lsArguments", "txDescription"};
+    QMenuBar& bar = *frame()->menuBar();
+    QAction& help = *bar.actions().at(2);
+    for (const char* focused : {"", "lsFunctionsByName", "ppDispatcher", "txDescription"}) {
+        SCOPED_TRACE(std::string("focus on ") + (*focused ? focused : "no control"));
+        window().setFocus(*focused ? &window().need<fw::Control>(focused) : nullptr);
+        click(bar, bar.actionGeometry(&help).center());
+        QMenu& menu = *help.menu();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
+        QAction& about = *menu.actions().at(0);
+        act([&] { click(menu, menu.actionGeometry(&about).center()); });
+        auto* core = dynamic_cast<wnAbout*>(app().frontWindow());
+        ASSERT_NE(core, nullptr);
+        QWidget& dialog = fwqt::WindowPeer::of(*core)->frame();
+        EXPECT_TRUE(dialog.isActiveWindow());
+        EXPECT_FALSE(window().isActive());
+        EXPECT_EQ(aboutPaints, 1);
+        EXPECT_EQ(paints, 1);
+        std::set<std::string> expected = showing;
+        if (*focused) expected.insert(focused);
+        EXPECT_EQ(controls, expected);
+
+        act([&] { click(dialog, {100, 100}); });
+        ASSERT_EQ(app().openWindows().size(), 1u);
+        EXPECT_TRUE(frame()->isActiveWindow());
+        EXPECT_TRUE(window().isActive());
+        EXPECT_EQ(aboutPaints, 0);
+        EXPECT_EQ(paints, 1);
+        EXPECT_EQ(controls, expected);
+        EXPECT_EQ(window().focus(), *focused ? &window().need<fw::Control>(focused) : nullptr);
+    }
+    QApplication::setCursorFlashTime(flashTime);
+}
+
+// On a display without compositing, the Help menu closing before the About window opens, or the
+// About window closing, uncovers part of the main window, which the window system has repaint at
+// once, before it moves the activation: what waited for the activation paints there. A list shows
+// no focus, so with nothing or a list focused the activation, when it comes, repaints nothing more.
+TEST_F(Paint, AnUncoveredMainWindowPaintsOnceWhereNothingButAListHasTheFocus) {
+    pickView(View::ByName);
+    QTreeView& names = view("lsFunctionsByName");
+    click(*names.viewport(), rowText(names, 0));
+    // The user's choice and click as the peers pass them to the core, then the expose the
+    // window system sends before anything else.
+    const auto thenUncovered = [this](const std::function<void()>& input) {
+        fwqt::intoCore(input);
+        QWindow& shown = *frame()->windowHandle();
+        QExposeEvent expose(QRegion(QRect(QPoint(), shown.size())));
+        QCoreApplication::sendEvent(&shown, &expose);
+    };
+    for (const char* focused : {"", "lsFunctionsByName"}) {
+        SCOPED_TRACE(std::string("focus on ") + (*focused ? focused : "no control"));
+        window().setFocus(*focused ? &window().need<fw::Control>(focused) : nullptr);
+        act([&] { thenUncovered([this] { app().userChooseItem("HelpAbout"); }); });
+        fw::Window* about = app().frontWindow();
+        ASSERT_NE(dynamic_cast<wnAbout*>(about), nullptr);
+        EXPECT_FALSE(frame()->isActiveWindow());
+        EXPECT_EQ(paints, 1);
+
+        act([&] { thenUncovered([about] { about->userMouseDown(100, 100); }); });
+        ASSERT_EQ(app().openWindows().size(), 1u);
+        EXPECT_TRUE(frame()->isActiveWindow());
+        EXPECT_EQ(paints, 1);
     }
 }

@@ -70,7 +70,9 @@ void ControlPeer::sync(fw::Aspect aspect) {
         widget_.setFont(fontFor(*core_));
         break;
     case fw::Aspect::Active:
-        widget_.update();
+        // Only the focused control may show the window's activation (a pane's focus ring); a
+        // list repaints its rows itself, and the others look alike in both states.
+        if (core_->hasFocus()) widget_.update();
         break;
     default:
         break;

@@ -66,6 +66,11 @@ void DialogWindow::resizeEvent(QResizeEvent* event) {
     if (content()) content()->setGeometry(rect());
 }
 
+bool DialogWindow::event(QEvent* event) {
+    if (holdsPaint(*event)) return true;
+    return QDialog::event(event);
+}
+
 void DialogWindow::changeEvent(QEvent* event) {
     QDialog::changeEvent(event);
     if (event->type() == QEvent::ActivationChange) activationChanged(isActiveWindow());

@@ -18,6 +18,7 @@ protected:
     // centring over the parent needs a window manager.
     void applyPlacement();
     void changeEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

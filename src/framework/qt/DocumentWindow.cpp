@@ -52,6 +52,11 @@ void DocumentWindow::applyGeometry() {
     if (size() != target) resize(target);
 }
 
+bool DocumentWindow::event(QEvent* event) {
+    if (holdsPaint(*event)) return true;
+    return QMainWindow::event(event);
+}
+
 void DocumentWindow::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::ActivationChange) activationChanged(isActiveWindow());

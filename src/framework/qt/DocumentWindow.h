@@ -20,6 +20,7 @@ protected:
     void applyGeometry() override;
     void detach() override;
     void changeEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 

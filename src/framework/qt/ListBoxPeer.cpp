@@ -259,6 +259,26 @@ bool ListBoxPeer::event(QEvent* event) {
     return QTreeView::event(event);
 }
 
+bool ListBoxPeer::viewportEvent(QEvent* event) {
+    // The rows paint as the core has the window active or not, and repaint when the core's
+    // activation changes (sync): the view's own repaint for Qt's activation would paint them
+    // again, after the core's, when the window system follows.
+    if (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate)
+        return QAbstractScrollArea::viewportEvent(event);
+    return QTreeView::viewportEvent(event);
+}
+
+void ListBoxPeer::focusInEvent(QFocusEvent* event) {
+    // A list shows no focus: Qt's focus leaving and coming back with the window system's
+    // activation would repaint it for nothing, in a pass of its own where the window system has
+    // an uncovered part of the window repainted first.
+    if (event->reason() != Qt::ActiveWindowFocusReason) QTreeView::focusInEvent(event);
+}
+
+void ListBoxPeer::focusOutEvent(QFocusEvent* event) {
+    if (event->reason() != Qt::ActiveWindowFocusReason) QTreeView::focusOutEvent(event);
+}
+
 void ListBoxPeer::keyPressEvent(QKeyEvent* event) {
     deliverKey(*event);
 }

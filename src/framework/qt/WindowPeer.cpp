@@ -11,6 +11,7 @@
 #include "Picture.h"
 #include "Window.h"
 
+#include <QGuiApplication>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -35,7 +36,19 @@ WindowPeer* WindowPeer::of(const fw::Window& window) {
     return dynamic_cast<WindowPeer*>(window.observer());
 }
 
-WindowPeer::WindowPeer(fw::Window& core, QWidget& frame) : core_(&core), frame_(frame) {}
+namespace {
+
+// How long a window's paints wait for the window system to follow the core's activation: it
+// answers in a few milliseconds, and a window system that never does delays them no longer.
+constexpr int activationWaitMs = 250;
+
+} // namespace
+
+WindowPeer::WindowPeer(fw::Window& core, QWidget& frame) : core_(&core), frame_(frame) {
+    activationWait_.setSingleShot(true);
+    activationWait_.setInterval(activationWaitMs);
+    QObject::connect(&activationWait_, &QTimer::timeout, [this] { activationFollowed(); });
+}
 
 WindowPeer::~WindowPeer() {
     if (core_) detach();
@@ -86,6 +99,7 @@ void WindowPeer::changed(fw::Aspect aspect) {
         break;
     case fw::Aspect::Active:
         if (core_->isActive() && !frame_.isActiveWindow()) frame_.activateWindow();
+        awaitActivation();
         break;
     case fw::Aspect::Closed:
         frame_.hide();
@@ -109,7 +123,33 @@ void WindowPeer::contentResized(const QSize& size) {
     intoCore([&] { window->userResize(size.width(), size.height()); });
 }
 
+void WindowPeer::awaitActivation() {
+    // The window system follows at once only while the application is active in it, when the
+    // core moves the activation between the program's own windows (a modal window opening or
+    // closing).
+    if (frame_.isActiveWindow() == core_->isActive() ||
+        QGuiApplication::applicationState() != Qt::ApplicationActive)
+        return;
+    activationWait_.start();
+}
+
+bool WindowPeer::holdsPaint(const QEvent& event) {
+    if (event.type() != QEvent::UpdateRequest || !activationWait_.isActive()) return false;
+    paintHeld_ = true;
+    return true;
+}
+
+void WindowPeer::activationFollowed() {
+    activationWait_.stop();
+    if (!paintHeld_) return;
+    paintHeld_ = false;
+    // Qt asks for no other paint while one it asked for is outstanding: this one stands in.
+    QCoreApplication::postEvent(&frame_, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
+}
+
 void WindowPeer::activationChanged(bool active) {
+    // What waited paints with what Qt repaints for this change, in one pass.
+    activationFollowed();
     // Hiding a window the core has closed deactivates it inside the core's close, which then
     // brings the next window to the front itself; that deactivation is no user event.
     if (!core_ || core_->isClosed() || active == core_->isActive()) return;

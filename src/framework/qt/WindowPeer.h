@@ -4,9 +4,11 @@
 
 #include <QImage>
 #include <QSize>
+#include <QTimer>
 #include <QWidget>
 #include <vector>
 
+class QEvent;
 class QKeyEvent;
 class QMouseEvent;
 
@@ -46,7 +48,11 @@ public:
 
     // Input from the frame and its content.
     void contentResized(const QSize& size);
+    // Qt's activation of the frame changed: the window system's, or Qt's own at a hide.
     void activationChanged(bool active);
+    // Whether the frame holds back `event`, a paint request that comes while the window system
+    // has yet to follow the core's activation (see awaitActivation).
+    bool holdsPaint(const QEvent& event);
     // Asks the core to close the window; true when it did.
     bool closeRequested();
     void keyPressed(QKeyEvent& event);
@@ -65,10 +71,18 @@ protected:
     virtual void detach();
 
 private:
+    // The core changed the window's activation; the window system follows with its own change,
+    // for which Qt repaints what shows it (item views, the focused widget's focus). The frame's
+    // paints wait for that, a short time at most, so the window's new look paints in one pass.
+    void awaitActivation();
+    void activationFollowed();
+
     fw::Window* core_;
     QWidget& frame_;
     ContentWidget* content_ = nullptr;
     std::vector<ControlPeer*> controls_;
+    QTimer activationWait_;
+    bool paintHeld_ = false;
 };
 
 // The content area: parent of the control peers, the keyboard focus sink, the backdrop, and
