@@ -5,8 +5,13 @@
 #include <QMenuBar>
 #include <QTextBlock>
 
+#include <malloc.h>
+#include <unistd.h>
+
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
@@ -23,7 +28,9 @@ using guitest::QtProgramTest;
 //
 // The seeds and the number of events per seed are fixed for the suite; KORVEX_CAMPAIGN_SEEDS (a
 // comma-separated list) and KORVEX_CAMPAIGN_EVENTS set others. A failure names the seed and lists
-// the steps that led to it.
+// the steps that led to it. KORVEX_CAMPAIGN_MEMORY_EVERY=N makes a run for memory: every N events
+// it prints the resident memory and the allocator's in-use figure, and it prints a disagreement
+// and goes on. Its figures mean something in a build without the sanitizers only.
 
 namespace {
 
@@ -67,6 +74,27 @@ std::vector<std::uint64_t> seedsFromEnvironment() {
 int eventsFromEnvironment() {
     const char* text = std::getenv("KORVEX_CAMPAIGN_EVENTS");
     return text ? std::max(1, std::atoi(text)) : 1500;
+}
+
+// Every how many events a memory run prints its figures; 0 for a run of the suite.
+int memoryEveryFromEnvironment() {
+    const char* text = std::getenv("KORVEX_CAMPAIGN_MEMORY_EVERY");
+    return text ? std::max(0, std::atoi(text)) : 0;
+}
+
+// In MB: the resident memory, the allocator's blocks in use and the heap it holds from the system.
+// Under the sanitizers mallinfo2 reads nothing: their allocator stands in for glibc's.
+void printMemory(std::uint64_t seed, int events) {
+    long pages = 0, resident = 0;
+    std::ifstream("/proc/self/statm") >> pages >> resident;
+    const double mb = 1024.0 * 1024.0;
+    const struct mallinfo2 heap = mallinfo2();
+    std::printf("memory seed %llu events %d: resident %.2f MB, in use %.2f MB, heap %.2f MB\n",
+                static_cast<unsigned long long>(seed), events,
+                static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / mb,
+                static_cast<double>(heap.uordblks + heap.hblkhd) / mb,
+                static_cast<double>(heap.arena + heap.hblkhd) / mb);
+    std::fflush(stdout);
 }
 
 // Stands between a pane and its widget and notes each set-up, so that the campaign can check the
@@ -426,6 +454,39 @@ protected:
         return {};
     }
 
+    // The same events for a look at memory, its figures every `every` events. It keeps no list
+    // of its steps, which would grow with the run, and prints a disagreement and goes on.
+    void runForMemory(std::uint64_t seed, int events, int every) {
+        const QSize firstSize = frame()->size();
+        Random r(seed);
+        for (int i = 1; i <= events; ++i) {
+            act(r);
+            QCoreApplication::processEvents();
+            if (quitRequested()) {
+                ADD_FAILURE() << "seed " << seed << ": the program quit after event " << i;
+                return;
+            }
+            if (const std::string wrong = disagreement(); !wrong.empty())
+                std::printf("seed %llu, after event %d: %s", static_cast<unsigned long long>(seed),
+                            i, wrong.c_str());
+            if (i % every == 0) {
+                settle(firstSize);
+                printMemory(seed, i);
+            }
+        }
+    }
+
+    // Before a memory figure, so that the figures compare like with like: a pop-up and the About
+    // window close and the main window takes its first size again, since their pixels alone vary
+    // by a few MB. The run goes on from there.
+    void settle(const QSize& size) {
+        if (QWidget* popup = QApplication::activePopupWidget())
+            QTest::keyClick(popup->windowHandle(), Qt::Key_Escape);
+        if (QWidget* dialog = aboutDialog()) click(*dialog);
+        frame()->resize(size);
+        QCoreApplication::processEvents();
+    }
+
 private:
     // What the last event must have done, checked with the rest; empty when it did.
     std::function<std::string()> expect_;
@@ -440,6 +501,10 @@ TEST_F(Campaign, RandomInputKeepsTheCoresAndTheWidgetsInAgreement) {
     for (const std::uint64_t seed : seedsFromEnvironment()) {
         if (!first) restartAll();
         first = false;
+        if (const int every = memoryEveryFromEnvironment()) {
+            runForMemory(seed, events, every);
+            continue;
+        }
         std::vector<std::string> steps;
         const std::string wrong = run(seed, events, steps);
         if (wrong.empty()) continue;

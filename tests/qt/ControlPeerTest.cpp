@@ -5,6 +5,7 @@
 #include <QEnterEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
 
@@ -94,4 +95,18 @@ TEST_F(PeerTest, TextPaneShowsAndCopiesTheTextExactly) {
     QGuiApplication::clipboard()->clear();
     window->pane->copy();
     EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), "\xF0\x9D\x90\x80 c");
+}
+
+// The style caches a scroll bar's pixmaps under its palette: a pane's text colour changes (the
+// description dims and brightens with its window) give its scroll bars no new palette.
+TEST_F(PeerTest, TextPaneColourChangesLeaveItsScrollBarsPaletteAsItWas) {
+    auto& pane = *peer<QPlainTextEdit>(window->pane);
+    const qint64 vertical = pane.verticalScrollBar()->palette().cacheKey();
+    const qint64 horizontal = pane.horizontalScrollBar()->palette().cacheKey();
+    for (const fw::Color color : {0x888888, 0x000000, 0x888888}) {
+        window->pane->setTextColor(color);
+        EXPECT_EQ(pane.palette().color(QPalette::Inactive, QPalette::Text), QColor(color));
+        EXPECT_EQ(pane.verticalScrollBar()->palette().cacheKey(), vertical);
+        EXPECT_EQ(pane.horizontalScrollBar()->palette().cacheKey(), horizontal);
+    }
 }

@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTest>
 
 using namespace qttest;
 
@@ -50,4 +51,22 @@ TEST_F(MenuBarPeerTest, EnabledStatesFollowEachPass) {
 TEST_F(MenuBarPeerTest, ChoosingQuitStopsTheApplication) {
     menu(0).actions().at(0)->trigger();
     EXPECT_TRUE(app().quitRequested());
+}
+
+// Qt closes a menu through its window and destroys the platform window, keeping a connection to
+// it for good; a menu of the bar closes by hiding and keeps its window from one opening to the
+// next.
+TEST_F(MenuBarPeerTest, AMenuClosedKeepsItsWindow) {
+    QMenu& tools = menu(2);
+    tools.popup(QPoint(10, 10));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tools));
+    const WId window = tools.winId();
+    for (int i = 0; i < 3; ++i) {
+        tools.close();
+        EXPECT_FALSE(tools.isVisible());
+        tools.popup(QPoint(10, 10));
+        EXPECT_TRUE(tools.isVisible());
+        EXPECT_EQ(tools.winId(), window);
+    }
+    tools.close();
 }

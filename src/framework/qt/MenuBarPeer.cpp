@@ -4,6 +4,7 @@
 #include "Guard.h"
 #include "MenuItem.h"
 
+#include <QEvent>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -46,6 +47,7 @@ MenuBarPeer::MenuBarPeer(std::shared_ptr<fw::MenuBar> bar, QMainWindow& window)
         fw::MenuItem& item = *bar_->item(i);
         if (item.isSeparator()) continue;
         QMenu* menu = widget.addMenu(caption(item));
+        menu->installEventFilter(this);
         add(menu->menuAction(), item);
         connect(menu, &QMenu::aboutToShow, this, [this, name = item.name] {
             if (fw::Application* app = fw::Application::current(); app && app == app_)
@@ -73,6 +75,19 @@ void MenuBarPeer::detach() {
     app_ = nullptr;
 }
 
+bool MenuBarPeer::eventFilter(QObject* watched, QEvent* event) {
+    // A menu closes by hiding. Qt closes it through its window, which destroys the platform
+    // window: the menu gets a new one at every opening, and Qt keeps the focus connection it made
+    // to the destroyed one, so every opening would leave memory behind for good.
+    if (event->type() == QEvent::Close)
+        if (auto* menu = qobject_cast<QMenu*>(watched)) {
+            menu->hide();
+            event->ignore();
+            return true;
+        }
+    return QObject::eventFilter(watched, event);
+}
+
 void MenuBarPeer::fill(QMenu& menu, const fw::MenuItem& parent) {
     for (int i = 0; i < parent.count(); ++i) {
         fw::MenuItem& item = *parent.item(i);
@@ -80,6 +95,7 @@ void MenuBarPeer::fill(QMenu& menu, const fw::MenuItem& parent) {
             menu.addSeparator();
         } else if (item.count() > 0) {
             QMenu* submenu = menu.addMenu(caption(item));
+            submenu->installEventFilter(this);
             add(submenu->menuAction(), item);
             fill(*submenu, item);
         } else {

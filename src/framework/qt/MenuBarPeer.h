@@ -28,6 +28,9 @@ public:
 
     void detach();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void fill(QMenu& menu, const fw::MenuItem& item);
     void add(QAction* action, fw::MenuItem& item);

@@ -68,6 +68,17 @@ TextAreaPeer::TextAreaPeer(fw::TextArea& core, QWidget* parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(core.scrollbarVertical ? Qt::ScrollBarAlwaysOn
                                                       : Qt::ScrollBarAlwaysOff);
+    // The pane's colours are its text's. The scroll bars hold their text and base colours as
+    // their own, so a change of the pane's colours (the description dims while its window is
+    // inactive) leaves their palette as it was: the style caches their pixmaps under the palette,
+    // and a new palette at every change would fill Qt's pixmap cache with pixmaps never used again.
+    for (QScrollBar* bar : {verticalScrollBar(), horizontalScrollBar()}) {
+        QPalette own = bar->palette();
+        for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            for (const auto role : {QPalette::Text, QPalette::Base})
+                own.setBrush(group, role, own.brush(group, role));
+        bar->setPalette(own);
+    }
     setFrameShape(core.border ? QFrame::StyledPanel : QFrame::NoFrame);
     setAcceptDrops(false);
     setContextMenuPolicy(Qt::NoContextMenu);
