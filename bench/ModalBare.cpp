@@ -38,25 +38,6 @@ bool watched(const QWidget& w) {
     return &w == mainWindow || &w == dialog.get();
 }
 
-class ChangeTrace : public QObject {
-protected:
-    bool eventFilter(QObject* object, QEvent* event) override {
-        static const std::pair<QEvent::Type, const char*> traced[] = {
-            {QEvent::Show, "show"},
-            {QEvent::Hide, "hide"},
-            {QEvent::ActivationChange, "activation change"},
-            {QEvent::FocusIn, "focus in"},
-            {QEvent::FocusOut, "focus out"},
-        };
-        for (const auto& [type, what] : traced)
-            if (event->type() == type && object->isWidgetType() &&
-                watched(*static_cast<QWidget*>(object)->window()))
-                std::fprintf(stderr, "  %s: %s\n", what,
-                             qPrintable(PaintProbe::nameOf(static_cast<QWidget*>(object))));
-        return false;
-    }
-};
-
 // Processes events until `idle` turns in a row paint nothing and `expected` is the active
 // window: on a real display the window system activates it some time later.
 void processUntilIdle(int idle, const QWidget* expected) {
@@ -157,21 +138,17 @@ int main(int argc, char** argv) {
     PaintProbe probe(watched, [&] {
         ++paints;
         lastPaint = Clock::now();
-        QStringList names;
-        for (const QWidget* w : probeAt->paintedWidgets()) {
-            if (const QWidget* control = PaintProbe::controlOf(w)) paintedControls.insert(control);
-            if (trace) names << PaintProbe::nameOf(w);
-        }
-        if (trace)
-            std::fprintf(stderr, "paint %s: %s\n",
-                         qPrintable(probeAt->paintedWidgets().front()->window()->windowTitle()),
-                         qPrintable(names.join(QStringLiteral(", "))));
+        probeAt->noteLastPaint(paintedControls, trace);
         if (started) return;
         started = true;
         QMetaObject::invokeMethod(qApp, runBenchmarks, Qt::QueuedConnection);
     });
     probeAt = &probe;
-    ChangeTrace changeTrace;
+    EventTrace changeTrace(watched, {{QEvent::Show, "show"},
+                                     {QEvent::Hide, "hide"},
+                                     {QEvent::ActivationChange, "activation change"},
+                                     {QEvent::FocusIn, "focus in"},
+                                     {QEvent::FocusOut, "focus out"}});
     if (trace) qApp->installEventFilter(&changeTrace);
 
     window.resize(817, 400 + window.menuBar()->sizeHint().height());

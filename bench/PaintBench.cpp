@@ -45,32 +45,6 @@ bool programWindow(const QWidget& w) {
     return dynamic_cast<const fwqt::WindowPeer*>(&w) != nullptr;
 }
 
-// With the trace on: what happens to the windows' widgets between paints (shows, hides,
-// resizes, timers, posted calls, layout and update requests), the usual causes of a paint more.
-class LayoutTrace : public QObject {
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        static const std::pair<QEvent::Type, const char*> traced[] = {
-            {QEvent::Show, "show"},
-            {QEvent::Hide, "hide"},
-            {QEvent::Resize, "resize"},
-            {QEvent::Timer, "timer"},
-            {QEvent::MetaCall, "posted call"},
-            {QEvent::LayoutRequest, "layout request"},
-            {QEvent::UpdateLater, "update later"},
-            {QEvent::ActivationChange, "activation change"},
-            {QEvent::FocusIn, "focus in"},
-            {QEvent::FocusOut, "focus out"},
-        };
-        for (const auto& [type, what] : traced)
-            if (event->type() == type && watched->isWidgetType() &&
-                programWindow(*static_cast<QWidget*>(watched)->window()))
-                std::fprintf(stderr, "  %s: %s\n", what,
-                             qPrintable(PaintProbe::nameOf(static_cast<QWidget*>(watched))));
-        return false;
-    }
-};
-
 wnReference& window() {
     return *global::App().findImplicitWindow<wnReference>();
 }
@@ -286,22 +260,24 @@ int main(int argc, char** argv) {
         PaintProbe probe(programWindow, [&] {
             ++paints;
             lastPaint = Clock::now();
-            QStringList names;
-            for (const QWidget* w : probeAt->paintedWidgets()) {
-                if (const QWidget* control = PaintProbe::controlOf(w))
-                    paintedControls.insert(control);
-                if (trace) names << PaintProbe::nameOf(w);
-            }
-            if (trace)
-                std::fprintf(stderr, "paint %s: %s\n",
-                             qPrintable(probeAt->paintedWidgets().front()->window()->windowTitle()),
-                             qPrintable(names.join(QStringLiteral(", "))));
+            probeAt->noteLastPaint(paintedControls, trace);
             if (started) return;
             started = true;
             QMetaObject::invokeMethod(qApp, runBenchmarks, Qt::QueuedConnection);
         });
         probeAt = &probe;
-        LayoutTrace layoutTrace;
+        // What happens to the windows' widgets between paints (shows, hides, resizes, timers,
+        // posted calls, layout and update requests), the usual causes of a paint more.
+        EventTrace layoutTrace(programWindow, {{QEvent::Show, "show"},
+                                               {QEvent::Hide, "hide"},
+                                               {QEvent::Resize, "resize"},
+                                               {QEvent::Timer, "timer"},
+                                               {QEvent::MetaCall, "posted call"},
+                                               {QEvent::LayoutRequest, "layout request"},
+                                               {QEvent::UpdateLater, "update later"},
+                                               {QEvent::ActivationChange, "activation change"},
+                                               {QEvent::FocusIn, "focus in"},
+                                               {QEvent::FocusOut, "focus out"}});
         if (trace) qApp->installEventFilter(&layoutTrace);
         status = _Main();
         shutDown();

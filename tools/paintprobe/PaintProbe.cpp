@@ -1,8 +1,11 @@
 #include "PaintProbe.h"
 
 #include <QApplication>
+#include <QStringList>
 #include <QWidget>
 #include <QWindow>
+
+#include <cstdio>
 
 PaintProbe::PaintProbe(std::function<bool(const QWidget&)> watch, std::function<void()> painted)
     : watch_(std::move(watch)), painted_(std::move(painted)) {
@@ -26,6 +29,18 @@ QString PaintProbe::nameOf(const QWidget* widget) {
                             : widget->objectName();
     const QWidget* control = controlOf(widget);
     return !control || control == widget ? own : control->objectName() + "/" + own;
+}
+
+void PaintProbe::noteLastPaint(std::set<const QWidget*>& controls, bool trace) const {
+    QStringList names;
+    for (const QWidget* w : widgets_) {
+        if (const QWidget* control = controlOf(w)) controls.insert(control);
+        if (trace) names << nameOf(w);
+    }
+    if (trace && !widgets_.empty())
+        std::fprintf(stderr, "paint %s: %s\n",
+                     qPrintable(widgets_.front()->window()->windowTitle()),
+                     qPrintable(names.join(QStringLiteral(", "))));
 }
 
 QWidget* PaintProbe::windowOf(QObject* watched) const {
@@ -57,4 +72,16 @@ bool PaintProbe::eventFilter(QObject* watched, QEvent* event) {
     painting_ = nullptr;
     if (!widgets_.empty()) painted_();
     return true;
+}
+
+EventTrace::EventTrace(std::function<bool(const QWidget&)> watch, Kinds kinds)
+    : watch_(std::move(watch)), kinds_(std::move(kinds)) {}
+
+bool EventTrace::eventFilter(QObject* watched, QEvent* event) {
+    if (!watched->isWidgetType()) return false;
+    const auto* widget = static_cast<const QWidget*>(watched);
+    for (const auto& [type, what] : kinds_)
+        if (event->type() == type && watch_(*widget->window()))
+            std::fprintf(stderr, "  %s: %s\n", what, qPrintable(PaintProbe::nameOf(widget)));
+    return false;
 }

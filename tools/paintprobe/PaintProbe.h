@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QEvent>
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <set>
+#include <utility>
 #include <vector>
 
 class QWidget;
@@ -27,6 +30,9 @@ public:
 
     // The widgets that received a Paint event in the last paint of the window, in order.
     const std::vector<const QWidget*>& paintedWidgets() const { return widgets_; }
+    // Adds the controls the last paint reached to `controls` and, with `trace`, prints the paint
+    // on standard error: "paint <window title>: <widget names>".
+    void noteLastPaint(std::set<const QWidget*>& controls, bool trace) const;
     ~PaintProbe() override;
 
 protected:
@@ -39,4 +45,20 @@ private:
     std::function<void()> painted_;
     QWidget* painting_ = nullptr;
     std::vector<const QWidget*> widgets_;
+};
+
+// With the paint trace on: prints on standard error each event of the given kinds that reaches a
+// widget of a watched window, by its name as PaintProbe gives it ("  focus in: lsNotes"), the
+// usual causes of one paint more. Installed on qApp.
+class EventTrace : public QObject {
+public:
+    using Kinds = std::vector<std::pair<QEvent::Type, const char*>>;
+    EventTrace(std::function<bool(const QWidget&)> watch, Kinds kinds);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    std::function<bool(const QWidget&)> watch_;
+    Kinds kinds_;
 };
