@@ -1,10 +1,9 @@
-#include "PaintProbe.h"
+#include "PaintTally.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QMainWindow>
 #include <QMenuBar>
-#include <QMetaObject>
 #include <QPlainTextEdit>
 #include <QStandardItemModel>
 #include <QTreeView>
@@ -13,7 +12,6 @@
 #include <chrono>
 #include <cstdio>
 #include <memory>
-#include <set>
 #include <utility>
 
 // The yardstick of the About window's paints: a bare Qt 6 main window with a menu bar, a tree
@@ -29,10 +27,8 @@ using Clock = std::chrono::steady_clock;
 
 QMainWindow* mainWindow = nullptr;
 std::unique_ptr<QDialog> dialog;
-int paints = 0;
-Clock::time_point lastPaint;
-std::set<const QWidget*> paintedControls;
-bool trace = false;
+// The paints of both windows, counted from the first paint on.
+PaintTally* tally = nullptr;
 
 bool watched(const QWidget& w) {
     return &w == mainWindow || &w == dialog.get();
@@ -44,9 +40,9 @@ void processUntilIdle(int idle, const QWidget* expected) {
     const Clock::time_point end = Clock::now() + std::chrono::seconds(1);
     for (int quiet = 0;
          quiet < idle || (QApplication::activeWindow() != expected && Clock::now() < end);) {
-        const int seen = paints;
+        const int seen = tally->paints;
         QCoreApplication::processEvents();
-        quiet = paints == seen ? quiet + 1 : 0;
+        quiet = tally->paints == seen ? quiet + 1 : 0;
     }
 }
 
@@ -70,18 +66,18 @@ void modalPainted(benchmark::State& state, bool open) {
     const auto shown = [] { return dialog && dialog->isVisible(); };
     for (auto _ : state) {
         if (shown() == open) (open ? closeDialog : openDialog)();
-        if (trace) std::fprintf(stderr, "-- settle\n");
+        if (tally->trace) std::fprintf(stderr, "-- settle\n");
         processUntilIdle(3, open ? static_cast<QWidget*>(mainWindow) : dialog.get());
-        const int before = paints;
-        paintedControls.clear();
-        if (trace) std::fprintf(stderr, "-- input\n");
+        const int before = tally->paints;
+        tally->controls.clear();
+        if (tally->trace) std::fprintf(stderr, "-- input\n");
         const Clock::time_point start = Clock::now();
-        lastPaint = start;
+        tally->lastPaint = start;
         (open ? openDialog : closeDialog)();
         processUntilIdle(2, open ? static_cast<QWidget*>(dialog.get()) : mainWindow);
-        state.SetIterationTime(std::chrono::duration<double>(lastPaint - start).count());
-        state.counters["paints"] += paints - before;
-        state.counters["controls"] += static_cast<double>(paintedControls.size());
+        state.SetIterationTime(std::chrono::duration<double>(tally->lastPaint - start).count());
+        state.counters["paints"] += tally->paints - before;
+        state.counters["controls"] += static_cast<double>(tally->controls.size());
     }
     const auto n = static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
     state.counters["paints"] /= n;
@@ -132,24 +128,14 @@ int main(int argc, char** argv) {
     edit->setGeometry(270, 10, 537, 380);
     edit->setFocus();
 
-    trace = qEnvironmentVariableIsSet("KORVEX_PAINT_TRACE");
-    bool started = false;
-    PaintProbe* probeAt = nullptr;
-    PaintProbe probe(watched, [&] {
-        ++paints;
-        lastPaint = Clock::now();
-        probeAt->noteLastPaint(paintedControls, trace);
-        if (started) return;
-        started = true;
-        QMetaObject::invokeMethod(qApp, runBenchmarks, Qt::QueuedConnection);
-    });
-    probeAt = &probe;
+    PaintTally counted(watched, runBenchmarks);
+    tally = &counted;
     EventTrace changeTrace(watched, {{QEvent::Show, "show"},
                                      {QEvent::Hide, "hide"},
                                      {QEvent::ActivationChange, "activation change"},
                                      {QEvent::FocusIn, "focus in"},
                                      {QEvent::FocusOut, "focus out"}});
-    if (trace) qApp->installEventFilter(&changeTrace);
+    if (tally->trace) qApp->installEventFilter(&changeTrace);
 
     window.resize(817, 400 + window.menuBar()->sizeHint().height());
     window.show();

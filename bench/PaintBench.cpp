@@ -2,7 +2,7 @@
 #include "Application.h"
 #include "Guard.h"
 #include "ListBox.h"
-#include "PaintProbe.h"
+#include "PaintTally.h"
 #include "PopupMenu.h"
 #include "QtPlatform.h"
 #include "Resources.h"
@@ -14,12 +14,10 @@
 #include "zqTriangle.h"
 
 #include <QApplication>
-#include <QMetaObject>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdio>
-#include <set>
 #include <string>
 #include <utility>
 
@@ -33,12 +31,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 fw::Int32 ticks = 1000;
-int paints = 0;
-Clock::time_point lastPaint;
-// The controls painted since the last input, and whether to list each paint on stderr
-// (KORVEX_PAINT_TRACE set).
-std::set<const QWidget*> paintedControls;
-bool trace = false;
+// The paints of the program's windows, counted from its first paint on.
+PaintTally* tally = nullptr;
 
 // The program's windows: the main window and the About window.
 bool programWindow(const QWidget& w) {
@@ -75,14 +69,14 @@ bool windowSystemFollowed() {
 // Processes events until `idle` turns in a row paint nothing, after at least `least` paints,
 // once the window system has followed the core's activation (a second at most).
 bool processUntilIdle(int least, int idle) {
-    const int before = paints;
+    const int before = tally->paints;
     const Clock::time_point end = Clock::now() + std::chrono::seconds(1);
     int quiet = 0;
     for (int turn = 0; turn < 100000; ++turn) {
-        const int seen = paints;
+        const int seen = tally->paints;
         QCoreApplication::processEvents();
-        quiet = paints == seen ? quiet + 1 : 0;
-        if (quiet >= idle && paints - before >= least &&
+        quiet = tally->paints == seen ? quiet + 1 : 0;
+        if (quiet >= idle && tally->paints - before >= least &&
             (windowSystemFollowed() || Clock::now() > end))
             return true;
     }
@@ -90,15 +84,15 @@ bool processUntilIdle(int least, int idle) {
 }
 
 void settle() {
-    if (trace) std::fprintf(stderr, "-- settle\n");
+    if (tally->trace) std::fprintf(stderr, "-- settle\n");
     processUntilIdle(0, 3);
 }
 
 // Times `act` from the input to the end of the last paint it caused.
 template <class F> void timeToPaint(benchmark::State& state, F&& act) {
-    const int before = paints;
-    paintedControls.clear();
-    if (trace) std::fprintf(stderr, "-- input\n");
+    const int before = tally->paints;
+    tally->controls.clear();
+    if (tally->trace) std::fprintf(stderr, "-- input\n");
     const Clock::time_point start = Clock::now();
     act();
     const Clock::time_point handled = Clock::now();
@@ -106,9 +100,9 @@ template <class F> void timeToPaint(benchmark::State& state, F&& act) {
         state.SkipWithError("the window did not paint");
         return;
     }
-    state.SetIterationTime(std::chrono::duration<double>(lastPaint - start).count());
-    state.counters["paints"] += paints - before;
-    state.counters["controls"] += static_cast<double>(paintedControls.size());
+    state.SetIterationTime(std::chrono::duration<double>(tally->lastPaint - start).count());
+    state.counters["paints"] += tally->paints - before;
+    state.counters["controls"] += static_cast<double>(tally->controls.size());
     state.counters["input_ms"] +=
         std::chrono::duration<double, std::milli>(handled - start).count();
 }
@@ -254,18 +248,8 @@ int main(int argc, char** argv) {
         fwqt::QtPlatform platform;
         fw::services().picture = resources::picture;
         fw::services().ticks = [] { return ticks; };
-        bool started = false;
-        trace = qEnvironmentVariableIsSet("KORVEX_PAINT_TRACE");
-        PaintProbe* probeAt = nullptr;
-        PaintProbe probe(programWindow, [&] {
-            ++paints;
-            lastPaint = Clock::now();
-            probeAt->noteLastPaint(paintedControls, trace);
-            if (started) return;
-            started = true;
-            QMetaObject::invokeMethod(qApp, runBenchmarks, Qt::QueuedConnection);
-        });
-        probeAt = &probe;
+        PaintTally counted(programWindow, runBenchmarks);
+        tally = &counted;
         // What happens to the windows' widgets between paints (shows, hides, resizes, timers,
         // posted calls, layout and update requests), the usual causes of a paint more.
         EventTrace layoutTrace(programWindow, {{QEvent::Show, "show"},
@@ -278,7 +262,7 @@ int main(int argc, char** argv) {
                                                {QEvent::ActivationChange, "activation change"},
                                                {QEvent::FocusIn, "focus in"},
                                                {QEvent::FocusOut, "focus out"}});
-        if (trace) qApp->installEventFilter(&layoutTrace);
+        if (tally->trace) qApp->installEventFilter(&layoutTrace);
         status = _Main();
         shutDown();
     }
