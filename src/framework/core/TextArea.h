@@ -32,8 +32,8 @@ public:
     virtual void select(TextSelection selection) = 0;
     // Shows `line` from its start at the top, as far as the view can.
     virtual void showTop(Int32 line) = 0;
-    // The first line at the top, the caret at the start, nothing selected, once the lines it
-    // shows are laid out. Changes only what is not so already.
+    // The first line at the top, the caret at the start, nothing selected. Changes only what is
+    // not so already.
     virtual void showFromStart() = 0;
 };
 

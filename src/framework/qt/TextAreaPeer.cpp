@@ -107,6 +107,7 @@ void TextAreaPeer::sync(fw::Aspect aspect) {
         // Only a changed text comes here; TextChange is the core's, so nothing listens to the
         // widget's textChanged.
         setPlainText(QString::fromStdString(core->text()));
+        layOutAllLines();
         break;
     case fw::Aspect::Font:
         // The new font dropped the layout of every paragraph.
@@ -174,7 +175,6 @@ void TextAreaPeer::showFromStart() {
     const QTextCursor cursor = textCursor();
     if (cursor.position() != 0 || cursor.hasSelection()) setTextCursor(QTextCursor(document()));
     verticalScrollBar()->setValue(0);
-    layOutAllLines();
 }
 
 void TextAreaPeer::layOutAllLines() {
@@ -182,8 +182,8 @@ void TextAreaPeer::layOutAllLines() {
     // scroll bar counts it as one line. Laid out later, a paragraph below the top would change the
     // scroll bar's range and paint the pane a second time; one above the top would move the scroll
     // bar's value under a view that stays (an input method query after Select All measures the
-    // first one). The texts are short: every paragraph is laid out at once, so that the scroll bar
-    // counts every wrapped line from the start.
+    // first one). The texts are short: wherever Qt drops the layout (a new text, font or width),
+    // every paragraph is laid out again at once, so that the scroll bar counts every wrapped line.
     // Asking for a block's bounding rectangle lays the block out: that is all it is asked for.
     for (QTextBlock block = document()->begin(); block.isValid(); block = block.next())
         blockBoundingRect(block);
