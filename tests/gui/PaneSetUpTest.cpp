@@ -187,16 +187,12 @@ protected:
         SCOPED_TRACE(name);
         QPlainTextEdit& p = textPane(name);
         const fw::TextArea& core = pane(name);
-        EXPECT_EQ(core.scroll(), shownTop(p));
-        EXPECT_EQ(scrollValueOf(p, core.scroll()), p.verticalScrollBar()->value());
+        expectCoreReadsTheTop(p, core);
         EXPECT_EQ(core.selectedText(), highlighted(p));
     }
     void showNote(const char* title) {
         pickView(View::Notes);
-        QTreeView& v = view("lsNotes");
-        for (int r = 0; r < v.model()->rowCount(); ++r)
-            if (shownCell(v, r) == title) click(*v.viewport(), rowText(v, r));
-        ASSERT_EQ(list("lsNotes").text(), title);
+        chooseNote(title);
     }
 };
 

@@ -26,19 +26,6 @@ protected:
         type(typed);
         ASSERT_EQ(list("lsFunctionsByName").text(), name);
     }
-    void showNote(const char* title) {
-        QTreeView& v = view("lsNotes");
-        for (int r = 0; r < v.model()->rowCount(); ++r)
-            if (shownCell(v, r) == title) click(*v.viewport(), rowText(v, r));
-        ASSERT_EQ(list("lsNotes").text(), title);
-    }
-    void clearNote() {
-        // Below the rows: no note chosen.
-        QTreeView& v = view("lsNotes");
-        click(*v.viewport(), QPoint(20, v.viewport()->height() - 10));
-        ASSERT_EQ(list("lsNotes").listIndex(), -1);
-    }
-
     std::vector<Case> cases() {
         return {
             {"AddPath's description", "txDescription",
@@ -50,20 +37,13 @@ protected:
             {"the Image quality note", "txNotes",
              [this] {
                  pickView(View::Notes);
-                 showNote("Image quality");
+                 chooseNote("Image quality");
              },
              [this] {
-                 clearNote();
-                 showNote("Image quality");
+                 chooseNoNote();
+                 chooseNote("Image quality");
              }},
         };
-    }
-
-    // What the core reads of the pane's top agrees with the view, read on its own: the line
-    // painted at the top, and the scroll bar's value.
-    void expectCoreReadsTheTop(QPlainTextEdit& p, const fw::TextArea& core) {
-        EXPECT_EQ(core.scroll(), shownTop(p));
-        EXPECT_EQ(scrollValueOf(p, core.scroll()), p.verticalScrollBar()->value());
     }
 
     // Select All, by `how`, selects the whole text and moves neither the scroll bar nor the
@@ -187,7 +167,7 @@ TEST_F(PaneTop, DownANoteSelectAllKeepsTheScrollBar) {
         QMainWindow& w = *frame();
         w.resize(w.width(), w.minimumHeight());
         pickView(View::Notes);
-        showNote("Image quality");
+        chooseNote("Image quality");
         QPlainTextEdit& p = textPane("txNotes");
         const fw::TextArea& core = pane("txNotes");
         click(*p.viewport(), QPoint(30, 5));

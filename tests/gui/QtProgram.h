@@ -262,6 +262,27 @@ protected:
             QTest::keyClick(keyTarget(), c);
     }
 
+    // The user clicks the note titled `title` in the shown notes list, or the empty part below
+    // the rows, which chooses no note.
+    void chooseNote(const char* title) {
+        QTreeView& v = view("lsNotes");
+        for (int r = 0; r < v.model()->rowCount(); ++r)
+            if (shownCell(v, r) == title) click(*v.viewport(), rowText(v, r));
+        ASSERT_EQ(list("lsNotes").text(), title);
+    }
+    void chooseNoNote() {
+        QTreeView& v = view("lsNotes");
+        click(*v.viewport(), QPoint(20, v.viewport()->height() - 10));
+        ASSERT_EQ(list("lsNotes").listIndex(), -1);
+    }
+
+    // What the core reads of a pane's top agrees with the view, read on its own: the line
+    // painted at the top, and the scroll bar's value.
+    static void expectCoreReadsTheTop(QPlainTextEdit& p, const fw::TextArea& core) {
+        EXPECT_EQ(core.scroll(), shownTop(p));
+        EXPECT_EQ(scrollValueOf(p, core.scroll()), p.verticalScrollBar()->value());
+    }
+
     // Menu `i` of the main window's menu bar, its item `caption`, and the user choosing that
     // item with the mouse.
     QAction& menuTitle(int i) const { return *frame()->menuBar()->actions().at(i); }
