@@ -1,9 +1,12 @@
 #include "PeerFixture.h"
 
 #include "Pictures.h"
+#include "ShownPixels.h"
+#include "WindowPeer.h"
 
 #include <QBuffer>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -168,4 +171,76 @@ TEST_F(PeerTest, ModalDialogOpensCentredOverTheFrontWindowAndStaysOnScreen) {
     ASSERT_TRUE(dialog);
     EXPECT_EQ(dialog->frameGeometry().bottomRight(), screen.bottomRight());
     close();
+}
+
+namespace {
+
+// A window whose pane has the focus, in the core and on Qt's side, its ring shown. The ring is
+// read from what the window last painted.
+class ActivationWait : public PeerTest {
+protected:
+    void SetUp() override {
+        PeerTest::SetUp();
+        frame()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(frame()));
+        window->pane->setFocus();
+        ASSERT_TRUE(ringBecomes(shown::Ring::Shown, fwqt::WindowPeer::activationWaitMs));
+        pane().installEventFilter(&paints_);
+    }
+
+    QPlainTextEdit& pane() const { return *peer<QPlainTextEdit>(window->pane); }
+    // Whether the window shows the pane's ring as `expected` within `ms` milliseconds.
+    bool ringBecomes(shown::Ring expected, int ms) {
+        return QTest::qWaitFor([&] { return shown::ring(pane()) == expected; }, ms);
+    }
+    int panePaints() const { return paints_.count; }
+
+    // Long enough for a paint, well short of the wait for the window system.
+    static constexpr int promptly = fwqt::WindowPeer::activationWaitMs / 2;
+
+private:
+    struct PaintCounter : QObject {
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::Paint) ++count;
+            return false;
+        }
+        int count = 0;
+    } paints_;
+};
+
+} // namespace
+
+// Another application comes to the front: the window system moved the activation first, so
+// the window has nothing to wait for and its inactive look paints at once.
+TEST_F(ActivationWait, TheWindowSystemsOwnDeactivationPaintsAtOnce) {
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !frame()->isActiveWindow(); }));
+    ASSERT_FALSE(window->isActive());
+    EXPECT_TRUE(ringBecomes(shown::Ring::None, promptly));
+}
+
+// The core moves the activation and the window system never follows: the window's paints wait
+// for it at most the ceiling, then its new look, the ring gone, paints in one pass.
+TEST_F(ActivationWait, ANeverFollowingWindowSystemDelaysThePaintsNoLongerThanTheCeiling) {
+    QElapsedTimer waited;
+    waited.start();
+    window->userDeactivate();
+    ASSERT_TRUE(frame()->isActiveWindow());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(shown::ring(pane()), shown::Ring::Shown) << "the paint did not wait";
+    EXPECT_TRUE(ringBecomes(shown::Ring::None, fwqt::WindowPeer::activationWaitMs + promptly));
+    EXPECT_LT(waited.elapsed(), fwqt::WindowPeer::activationWaitMs + promptly);
+    EXPECT_EQ(panePaints(), 1);
+}
+
+// The core moves the activation away and back before the window system follows: nothing is left
+// to wait for, and the next change paints at once.
+TEST_F(ActivationWait, AnActivationMovedBackBeforeTheWindowSystemFollowsHoldsNothing) {
+    window->userDeactivate();
+    window->userActivate();
+    ASSERT_TRUE(window->isActive());
+    window->list->setFocus();
+    EXPECT_TRUE(ringBecomes(shown::Ring::None, promptly));
 }

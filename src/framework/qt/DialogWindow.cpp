@@ -3,7 +3,6 @@
 #include "Placement.h"
 #include "Window.h"
 
-#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -18,8 +17,7 @@ fw::Rect toRect(const QRect& r) {
 } // namespace
 
 DialogWindow::DialogWindow(fw::Window& core, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      WindowPeer(core, *this) {
+    : PeerFrame(core, parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setWindowModality(Qt::ApplicationModal);
     setSizeGripEnabled(false);
     auto* content = new ContentWidget(*this, this);
@@ -64,25 +62,6 @@ void DialogWindow::applyGeometry() {
 void DialogWindow::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
     if (content()) content()->setGeometry(rect());
-}
-
-bool DialogWindow::event(QEvent* event) {
-    if (holdsPaint(*event)) return true;
-    return QDialog::event(event);
-}
-
-void DialogWindow::changeEvent(QEvent* event) {
-    QDialog::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange) activationChanged(isActiveWindow());
-}
-
-void DialogWindow::closeEvent(QCloseEvent* event) {
-    event->setAccepted(closeRequested());
-}
-
-void DialogWindow::keyPressEvent(QKeyEvent* event) {
-    // QDialog closes on Escape; here every key goes to the core.
-    keyPressed(*event);
 }
 
 } // namespace fwqt

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "WindowPeer.h"
+#include "PeerFrame.h"
 
 #include <QDialog>
 
@@ -8,7 +8,7 @@ namespace fwqt {
 
 // The modal-dialog frame: application-modal without blocking, no title-bar buttons, a fixed
 // size unless resizeable, and Escape does not close it.
-class DialogWindow : public QDialog, public WindowPeer {
+class DialogWindow : public PeerFrame<QDialog> {
 public:
     DialogWindow(fw::Window& core, QWidget* parent);
 
@@ -17,10 +17,6 @@ protected:
     // Moves the dialog to where its placement puts it, before it is first shown: Qt's own
     // centring over the parent needs a window manager.
     void applyPlacement();
-    void changeEvent(QEvent* event) override;
-    bool event(QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 };
 

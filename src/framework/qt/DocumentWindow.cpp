@@ -3,12 +3,11 @@
 #include "MenuBarPeer.h"
 #include "Window.h"
 
-#include <QCloseEvent>
 #include <QMenuBar>
 
 namespace fwqt {
 
-DocumentWindow::DocumentWindow(fw::Window& core) : QMainWindow(nullptr), WindowPeer(core, *this) {
+DocumentWindow::DocumentWindow(fw::Window& core) : PeerFrame(core) {
     auto* content = new ContentWidget(*this, this);
     setCentralWidget(content);
     if (const auto& bar = core.menuBar()) menuBar_ = std::make_unique<MenuBarPeer>(bar, *this);
@@ -50,25 +49,6 @@ void DocumentWindow::applyGeometry() {
     }
     const QSize target(window->width(), window->height() + chrome);
     if (size() != target) resize(target);
-}
-
-bool DocumentWindow::event(QEvent* event) {
-    if (holdsPaint(*event)) return true;
-    return QMainWindow::event(event);
-}
-
-void DocumentWindow::changeEvent(QEvent* event) {
-    QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange) activationChanged(isActiveWindow());
-}
-
-void DocumentWindow::closeEvent(QCloseEvent* event) {
-    // The core decides; when it closes the window it hides the frame itself.
-    event->setAccepted(closeRequested());
-}
-
-void DocumentWindow::keyPressEvent(QKeyEvent* event) {
-    keyPressed(*event);
 }
 
 } // namespace fwqt

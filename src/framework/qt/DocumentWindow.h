@@ -1,6 +1,6 @@
 #pragma once
 
-#include "WindowPeer.h"
+#include "PeerFrame.h"
 
 #include <QMainWindow>
 #include <memory>
@@ -11,7 +11,7 @@ class MenuBarPeer;
 
 // A document window: the menu bar on top, the content area below it, where the core's width,
 // height and limits apply.
-class DocumentWindow : public QMainWindow, public WindowPeer {
+class DocumentWindow : public PeerFrame<QMainWindow> {
 public:
     explicit DocumentWindow(fw::Window& core);
     ~DocumentWindow() override;
@@ -19,10 +19,6 @@ public:
 protected:
     void applyGeometry() override;
     void detach() override;
-    void changeEvent(QEvent* event) override;
-    bool event(QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     int chromeHeight() const;

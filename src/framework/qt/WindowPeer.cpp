@@ -36,14 +36,6 @@ WindowPeer* WindowPeer::of(const fw::Window& window) {
     return dynamic_cast<WindowPeer*>(window.observer());
 }
 
-namespace {
-
-// How long a window's paints wait for the window system to follow the core's activation: it
-// answers in a few milliseconds, and a window system that never does delays them no longer.
-constexpr int activationWaitMs = 250;
-
-} // namespace
-
 WindowPeer::WindowPeer(fw::Window& core, QWidget& frame) : core_(&core), frame_(frame) {
     activationWait_.setSingleShot(true);
     activationWait_.setInterval(activationWaitMs);
@@ -126,14 +118,17 @@ void WindowPeer::contentResized(const QSize& size) {
 void WindowPeer::awaitActivation() {
     // The window system follows at once only while the application is active in it, when the
     // core moves the activation between the program's own windows (a modal window opening or
-    // closing).
-    if (frame_.isActiveWindow() == core_->isActive() ||
-        QGuiApplication::applicationState() != Qt::ApplicationActive)
-        return;
-    activationWait_.start();
+    // closing). Where the frame agrees with the core already (the window system moved it first,
+    // or the core moved it back before the window system followed), nothing is left to wait
+    // for: a wait still running ends, and what it held paints now.
+    if (frame_.isActiveWindow() != core_->isActive() &&
+        QGuiApplication::applicationState() == Qt::ApplicationActive)
+        activationWait_.start();
+    else
+        activationFollowed();
 }
 
-bool WindowPeer::holdsPaint(const QEvent& event) {
+bool WindowPeer::holdBackPaint(const QEvent& event) {
     if (event.type() != QEvent::UpdateRequest || !activationWait_.isActive()) return false;
     paintHeld_ = true;
     return true;

@@ -50,9 +50,14 @@ public:
     void contentResized(const QSize& size);
     // Qt's activation of the frame changed: the window system's, or Qt's own at a hide.
     void activationChanged(bool active);
-    // Whether the frame holds back `event`, a paint request that comes while the window system
-    // has yet to follow the core's activation (see awaitActivation).
-    bool holdsPaint(const QEvent& event);
+    // Holds back `event` when it is a paint request that comes while the window system has yet
+    // to follow the core's activation (see awaitActivation), and notes that a paint waits; true
+    // when it held the event.
+    bool holdBackPaint(const QEvent& event);
+
+    // How long a window's paints wait for the window system to follow the core's activation: it
+    // answers in a few milliseconds, and a window system that never does delays them no longer.
+    static constexpr int activationWaitMs = 250;
     // Asks the core to close the window; true when it did.
     bool closeRequested();
     void keyPressed(QKeyEvent& event);
