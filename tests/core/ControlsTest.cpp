@@ -261,6 +261,11 @@ TEST_F(ControlsTest, PeersHearOnlyOfRealChanges) {
         {"list scroll", ls, [&] { ls.setScrollPosition(ls.scrollPosition()); },
          [&] { ls.setScrollPosition(12); }, aspect(Aspect::Scroll)},
         {"list cleared", ls, [&] {}, [&] { ls.deleteAllRows(); }, aspect(Aspect::Scroll)},
+        // The focus coming to another control tells the pane nothing; coming to it or leaving
+        // it does, so that its focus ring shows or goes.
+        {"pane focused", tx, [&] { ls.setFocus(); }, [&] { tx.setFocus(); }, aspect(Aspect::Focus)},
+        {"pane unfocused", tx, [&] { tx.setFocus(); }, [&] { ls.setFocus(); },
+         aspect(Aspect::Focus)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

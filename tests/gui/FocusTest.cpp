@@ -21,18 +21,22 @@ protected:
         EXPECT_EQ(QApplication::focusWidget(), &view(name));
     }
 
-    // The pixels of one row of a list as the view draws it now, across the whole viewport.
+    // What the window shows of a widget once the paints the last input asked for came.
+    static QImage shownNow(QWidget& w, const QRect& area = {}) {
+        QCoreApplication::processEvents();
+        return shown::pixels(w, area);
+    }
+    // The pixels the window shows of one row of a list, across the whole viewport.
     QImage rowImage(const std::string& name, int row) {
         QTreeView& v = view(name);
         const QRect cell = v.visualRect(v.model()->index(row, 0));
-        return v.viewport()
-            ->grab(QRect(0, cell.top(), v.viewport()->width(), cell.height()))
-            .toImage();
+        return shownNow(*v.viewport(), QRect(0, cell.top(), v.viewport()->width(), cell.height()));
     }
 
-    // The pixels of a framed control's frame, the band between its edge and what it frames.
+    // The pixels the window shows of a framed control's frame, the band between its edge and
+    // what it frames.
     static std::vector<QRgb> framePixels(QFrame& w) {
-        const QImage image = w.grab().toImage();
+        const QImage image = shownNow(w);
         const int band = w.frameWidth();
         std::vector<QRgb> pixels;
         for (int y = 0; y < image.height(); ++y)
@@ -45,6 +49,13 @@ protected:
     void clearFocus() {
         app().dispatch([this] { window().setFocus(nullptr); });
         ASSERT_EQ(QApplication::focusWidget(), &content());
+    }
+    // The pane's ring as the window shows it, once it shows `expected` or the window's paints,
+    // which may wait for the window system to follow an activation the core moved, came.
+    shown::Ring ringOnceSettled(QPlainTextEdit& p, shown::Ring expected) {
+        if (QTest::qWaitFor([&] { return shown::ring(p) == expected; }, paintWaitMs))
+            return expected;
+        return shown::ring(p);
     }
     void focusByCode(const std::string& name) {
         app().dispatch([this, name] { window().need<fw::Control>(name).setFocus(); });
@@ -167,21 +178,23 @@ TEST_F(Focus, AFocusedPaneDrawsAFocusRingAndAListDoesNot) {
         }
         ASSERT_EQ(window().focus(), &pane(c.pane));
         ASSERT_EQ(QApplication::focusWidget(), &p);
+        EXPECT_EQ(ringOnceSettled(p, shown::Ring::Shown), shown::Ring::Shown);
         const std::vector<QRgb> focused = framePixels(p);
-        const QRgb highlight = p.palette().color(QPalette::Active, QPalette::Highlight).rgb();
-        EXPECT_EQ(p.grab().toImage().pixel(0, p.height() / 2), highlight);
         clearFocus();
+        EXPECT_EQ(ringOnceSettled(p, shown::Ring::None), shown::Ring::None);
         const std::vector<QRgb> unfocused = framePixels(p);
-        EXPECT_TRUE(focused != unfocused) << "the focused pane's frame looks unfocused";
-        EXPECT_NE(p.grab().toImage().pixel(0, p.height() / 2), highlight);
 
-        // While the window is inactive the pane keeps the focus but shows no ring.
+        // While the window is inactive the pane keeps the focus but shows no ring; the frame
+        // looks as unfocused.
         focusByCode(c.pane);
+        ASSERT_EQ(ringOnceSettled(p, shown::Ring::Shown), shown::Ring::Shown);
         window().userDeactivate();
         EXPECT_EQ(window().focus(), &pane(c.pane));
-        EXPECT_TRUE(framePixels(p) == unfocused) << "a ring in an inactive window";
+        EXPECT_EQ(ringOnceSettled(p, shown::Ring::None), shown::Ring::None);
+        EXPECT_TRUE(framePixels(p) == unfocused) << "the inactive window's pane looks focused";
         window().userActivate();
-        EXPECT_TRUE(framePixels(p) == focused) << "no ring after the activation";
+        EXPECT_EQ(ringOnceSettled(p, shown::Ring::Shown), shown::Ring::Shown);
+        EXPECT_TRUE(framePixels(p) == focused) << "the pane looks otherwise after the activation";
     }
 
     for (const char* name : {"lsNotes", "lsFunctionsByGroup"}) {
@@ -229,9 +242,147 @@ TEST_F(Focus, TheFocusedSelectorShowsItsFocus) {
         way.focus();
         ASSERT_EQ(window().focus(), &window().need<fw::PopupMenu>("ppDispatcher"));
         ASSERT_EQ(QApplication::focusWidget(), &combo);
-        const QImage focused = combo.grab().toImage();
+        const QImage focused = shownNow(combo);
         clearFocus();
-        EXPECT_TRUE(combo.grab().toImage() != focused) << "the focused selector looks unfocused";
+        EXPECT_TRUE(shownNow(combo) != focused) << "the focused selector looks unfocused";
         EXPECT_EQ(combo.currentIndex(), browser::selectorRow(View::ByGroup));
     }
+}
+
+namespace {
+
+// The ways Qt's keyboard leaves a focused pane while the core's focus stays on it, and the next
+// step the user takes, in the real window: the ring, read from the window's last paint, shows
+// exactly while the core has the pane focused in the active window.
+class FocusRing : public Focus {
+protected:
+    struct Step {
+        const char* what;
+        std::function<void()> take;
+    };
+
+    static int rowOf(QTreeView& v, const char* text) {
+        for (int r = 0; r < v.model()->rowCount(); ++r)
+            if (shownCell(v, r) == text) return r;
+        throw std::runtime_error(std::string("no row ") + text);
+    }
+    // AddPath shown from its opened group, and the description focused by a click.
+    void focusAddPathsDescription() {
+        QTreeView& v = view("lsFunctionsByGroup");
+        click(*v.viewport(), disclosure(v, rowOf(v, "Graphics Primitives")));
+        click(*v.viewport(), rowText(v, rowOf(v, "AddPath")));
+        ASSERT_EQ(list("lsFunctionsByGroup").text(), "AddPath");
+        click(*textPane("txDescription").viewport(), QPoint(20, 8));
+        ASSERT_EQ(window().focus(), &pane("txDescription"));
+    }
+    QMenu& editMenu() const { return *menuTitle(1).menu(); }
+    void clickEditTitle() {
+        QMenuBar& bar = *frame()->menuBar();
+        click(bar, bar.actionGeometry(&menuTitle(1)).center());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&editMenu()));
+    }
+    // Escape closed the menu and the menu bar holds Qt's keyboard, as after any menu.
+    void closeByEscape() {
+        press(Qt::Key_Escape);
+        ASSERT_FALSE(editMenu().isVisible());
+        ASSERT_EQ(QApplication::focusWidget(), frame()->menuBar());
+    }
+    void expectRingAsTheCoreHasTheFocus(const std::string& after) {
+        EXPECT_EQ(settledRingDisagreement(), "") << "after " << after;
+    }
+
+    // Another application comes to the front, and goes.
+    QWidget other;
+};
+
+} // namespace
+
+TEST_F(FocusRing, ShowsWhileTheCoreHasThePaneFocusedWhereverQtsKeyboardGoes) {
+    const Step ways[] = {
+        {"a menu opened by a click and closed by Escape",
+         [this] {
+             clickEditTitle();
+             closeByEscape();
+         }},
+        {"a menu opened by Alt+E and closed by one Escape",
+         [this] {
+             press(Qt::Key_E, Qt::AltModifier);
+             ASSERT_TRUE(QTest::qWaitForWindowExposed(&editMenu()));
+             closeByEscape();
+         }},
+        {"a menu closed by a click outside",
+         [this] {
+             clickEditTitle();
+             click(content(), QPoint(273, 200));
+             ASSERT_FALSE(editMenu().isVisible());
+         }},
+        {"the About window",
+         [this] {
+             QMenu& help = *menuTitle(2).menu();
+             QMenuBar& bar = *frame()->menuBar();
+             click(bar, bar.actionGeometry(&menuTitle(2)).center());
+             ASSERT_TRUE(QTest::qWaitForWindowExposed(&help));
+             click(help, help.actionGeometry(help.actions().last()).center());
+             QWidget* about = aboutDialog();
+             ASSERT_TRUE(about);
+             ASSERT_TRUE(QTest::qWaitForWindowActive(about));
+             expectRingAsTheCoreHasTheFocus("the About window opened");
+             click(*about);
+             ASSERT_FALSE(aboutDialog());
+             ASSERT_TRUE(QTest::qWaitForWindowActive(frame()));
+         }},
+        {"a deactivation by the window system",
+         [this] {
+             other.show();
+             other.activateWindow();
+             ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+             ASSERT_FALSE(window().isActive());
+             expectRingAsTheCoreHasTheFocus("another window came to the front");
+             other.hide();
+             frame()->activateWindow();
+             ASSERT_TRUE(QTest::qWaitForWindowActive(frame()));
+         }},
+    };
+    const Step steps[] = {
+        {"a click on the selected function",
+         [this] {
+             QTreeView& v = view("lsFunctionsByGroup");
+             click(*v.viewport(), rowText(v, list("lsFunctionsByGroup").listIndex()));
+             ASSERT_EQ(window().focus(), &list("lsFunctionsByGroup"));
+         }},
+        {"a click on an argument",
+         [this] {
+             QTreeView& v = view("lsArguments");
+             click(*v.viewport(), rowText(v, 0));
+             ASSERT_EQ(window().focus(), &list("lsArguments"));
+         }},
+        {"a click on the selector",
+         [this] {
+             click(selector());
+             ASSERT_TRUE(QTest::qWaitForWindowExposed(selector().view()->window()));
+             expectRingAsTheCoreHasTheFocus("the selector's list opened");
+             press(Qt::Key_Escape);
+             ASSERT_EQ(window().focus(), &window().need<fw::PopupMenu>("ppDispatcher"));
+         }},
+        {"a click on the triangle", [this] { click(triangleButton()); }},
+        {"a click on the pane",
+         [this] {
+             click(*textPane("txDescription").viewport(), QPoint(20, 8));
+             ASSERT_EQ(window().focus(), &pane("txDescription"));
+         }},
+    };
+    bool first = true;
+    for (const Step& way : ways)
+        for (const Step& step : steps) {
+            SCOPED_TRACE(std::string(way.what) + ", then " + step.what);
+            if (!first) restart();
+            first = false;
+            focusAddPathsDescription();
+            expectRingAsTheCoreHasTheFocus("the click into the pane");
+            way.take();
+            ASSERT_EQ(window().focus(), &pane("txDescription"));
+            expectRingAsTheCoreHasTheFocus("the keyboard left the pane");
+            step.take();
+            expectRingAsTheCoreHasTheFocus("the next step");
+        }
 }

@@ -9,11 +9,13 @@
 #include "QtPlatform.h"
 #include "Resources.h"
 #include "Services.h"
+#include "ShownPixels.h"
 #include "SignatureTable.h"
 #include "Startup.h"
 #include "TextArea.h"
 #include "Views.h"
 #include "WindowPeer.h"
+#include "wnAbout.h"
 #include "wnReference.h"
 
 #include <QApplication>
@@ -124,6 +126,13 @@ protected:
     QComboBox& selector() const { return widget<QComboBox>("ppDispatcher"); }
     QToolButton& triangleButton() const { return widget<QToolButton>("btOpenCloseAll"); }
     QLabel& linkLabel() const { return widget<QLabel>("stWebLink"); }
+    // The About window's frame while it is open.
+    QWidget* aboutDialog() const {
+        for (const auto& w : app().openWindows())
+            if (auto* about = dynamic_cast<wnAbout*>(w.get()))
+                if (auto* peer = fwqt::WindowPeer::of(*about)) return &peer->frame();
+        return nullptr;
+    }
 
     // The core's controls.
     fw::ListBox& list(const std::string& name) const { return window().need<fw::ListBox>(name); }
@@ -282,6 +291,35 @@ protected:
         EXPECT_EQ(core.scroll(), shownTop(p));
         EXPECT_EQ(scrollValueOf(p, core.scroll()), p.verticalScrollBar()->value());
     }
+
+    // Where the focus rings of the shown panes, as the window last painted them, disagree with
+    // the core: a pane shows its ring exactly when the core has it focused in the active window.
+    // Empty when they agree.
+    std::string ringDisagreement() const {
+        std::string out;
+        for (const char* name : paneNames) {
+            QPlainTextEdit& p = textPane(name);
+            const fw::TextArea& core = pane(name);
+            if (!p.isVisible() || !core.useFocusRing || p.frameWidth() == 0) continue;
+            const shown::Ring ring = shown::ring(p);
+            if (ring == shown::Ring::Unseen) continue;
+            const bool expected = core.hasFocus() && window().isActive();
+            if (ring != (expected ? shown::Ring::Shown : shown::Ring::None))
+                out += std::string(name) + " shows " + shown::toString(ring) +
+                       ", the core has it " + (core.hasFocus() ? "focused" : "unfocused") + " in " +
+                       (window().isActive() ? "the active window\n" : "an inactive window\n");
+        }
+        return out;
+    }
+    // The same once the window has painted: its paints may wait for the window system to follow
+    // an activation the core moved, for the window peer's ceiling at most.
+    std::string settledRingDisagreement() const {
+        if (QTest::qWaitFor([this] { return ringDisagreement().empty(); }, paintWaitMs)) return {};
+        return ringDisagreement();
+    }
+    static constexpr int paintWaitMs = fwqt::WindowPeer::activationWaitMs + 1000;
+    static constexpr const char* paneNames[] = {"txFunctionHeader", "txExamples", "txDescription",
+                                                "txFormats", "txNotes"};
 
     // Menu `i` of the main window's menu bar, its item `caption`, and the user choosing that
     // item with the mouse.

@@ -4,6 +4,7 @@
 #include "Services.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace fw {
 
@@ -28,7 +29,10 @@ void Window::setHeight(Int32 v) {
 void Window::setFocus(Control* control) {
     if (control && (control->window() != this || !control->canTakeFocus())) return;
     if (focus_ == control) return;
-    focus_ = control;
+    Control* previous = std::exchange(focus_, control);
+    // The control that lost the focus and the one that took it show it (a pane's focus ring).
+    if (previous) previous->notify(Aspect::Focus);
+    if (control) control->notify(Aspect::Focus);
     notify(Aspect::Focus);
 }
 

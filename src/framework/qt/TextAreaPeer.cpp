@@ -122,6 +122,12 @@ void TextAreaPeer::sync(fw::Aspect aspect) {
         setPalette(p);
         break;
     }
+    case fw::Aspect::Focus:
+        // The core's focus came or went, whatever Qt's focus did: Qt's focus may have left the
+        // pane before (the menu bar holds the keyboard after a menu closes by Escape), when
+        // the core still had the pane focused and its repaint kept the ring.
+        if (core->useFocusRing && core->active()) update(ringRegion());
+        break;
     default:
         break;
     }
@@ -197,14 +203,24 @@ bool TextAreaPeer::event(QEvent* event) {
     return handled;
 }
 
+int TextAreaPeer::ringWidth() const {
+    return std::max(frameWidth(), 1);
+}
+
+QRegion TextAreaPeer::ringRegion() const {
+    const int width = ringWidth();
+    return QRegion(rect()) - QRegion(rect().adjusted(width, width, -width, -width));
+}
+
 void TextAreaPeer::drawFocusRing() {
     // A focused pane with a focus ring shows it over its frame while its window is active,
-    // however the focus came. Qt repaints the frame when its focus or the activation changes.
+    // however the focus came. It follows the core's focus and activation: the pane repaints its
+    // ring when either changes (sync).
     fw::TextArea* core = pane();
     if (!core || !core->useFocusRing || !core->hasFocus() || !core->active()) return;
     QPainter painter(this);
     painter.setPen(palette().color(QPalette::Active, QPalette::Highlight));
-    const int width = std::max(frameWidth(), 1);
+    const int width = ringWidth();
     for (int i = 0; i < width; ++i)
         painter.drawRect(rect().adjusted(i, i, -1 - i, -1 - i));
 }

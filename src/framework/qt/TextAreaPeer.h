@@ -32,6 +32,9 @@ protected:
 private:
     fw::TextArea* pane() const;
     void layOutAllLines();
+    // The band along the pane's edges where the focus ring shows.
+    int ringWidth() const;
+    QRegion ringRegion() const;
     void drawFocusRing();
 };
 
