@@ -1,5 +1,4 @@
 #include "QtProgram.h"
-#include "wnAbout.h"
 
 #include <QMenu>
 #include <QMenuBar>
@@ -22,9 +21,11 @@
 using guitest::QtProgramTest;
 
 // Random real input on the program's Qt widgets: clicks, double and Shift+double-clicks, drags,
-// keys, wheel turns, the triangle, view switches, window resizes and the About window. After every
-// event, each shown list's core agrees with its view (rows, selection, top row), each shown pane's
-// core reads what its widget holds (selection, top line), and a copy takes the highlighted text.
+// keys, wheel turns, the triangle, view switches, window resizes, menus left open and the About
+// window. After every event, each shown list's core agrees with its view (rows, selection, top
+// row), each shown pane's core reads what its widget holds (selection, top line), the window shows
+// a focus ring on exactly the pane the core has focused in the active window, and a copy takes the
+// highlighted text.
 //
 // The seeds and the number of events per seed are fixed for the suite; KORVEX_CAMPAIGN_SEEDS (a
 // comma-separated list) and KORVEX_CAMPAIGN_EVENTS set others. A failure names the seed and lists
@@ -56,8 +57,6 @@ private:
 
 const char* const kLists[] = {"lsFunctionsByGroup", "lsFunctionsByName", "lsConstants",
                               "lsFormats",          "lsNotes",           "lsArguments"};
-const char* const kPanes[] = {"txFunctionHeader", "txExamples", "txDescription", "txFormats",
-                              "txNotes"};
 
 std::vector<std::uint64_t> seedsFromEnvironment() {
     std::vector<std::uint64_t> seeds;
@@ -140,13 +139,13 @@ protected:
         spyOnPanes();
     }
     void spyOnPanes() {
-        for (const char* name : kPanes)
+        for (const char* name : paneNames)
             spies_[name] = std::make_unique<SetUpSpy>(pane(name));
     }
 
     // One step: does a random action and says what it did; empty when it found nothing to do.
     std::string act(Random& r) {
-        switch (r.below(20)) {
+        switch (r.below(21)) {
         case 0:
         case 1:
         case 2:
@@ -177,6 +176,8 @@ protected:
             return r.percent(50) ? copy() : selectAll();
         case 18:
             return about(r);
+        case 19:
+            return menu(r);
         default:
             return clickAt(*frame()->centralWidget(), r, "background");
         }
@@ -243,7 +244,7 @@ protected:
 
     std::string clickPane(Random& r) {
         std::string name;
-        QAbstractScrollArea* p = shownArea(r, kPanes, name);
+        QAbstractScrollArea* p = shownArea(r, paneNames, name);
         const auto at = !p              ? std::nullopt
                         : r.percent(30) ? lineStart(static_cast<QPlainTextEdit&>(*p), r)
                                         : anywhere(*p->viewport(), r);
@@ -254,7 +255,7 @@ protected:
 
     std::string dragPane(Random& r) {
         std::string name;
-        QAbstractScrollArea* p = shownArea(r, kPanes, name);
+        QAbstractScrollArea* p = shownArea(r, paneNames, name);
         const auto from = p ? anywhere(*p->viewport(), r) : std::nullopt;
         const auto to = p ? anywhere(*p->viewport(), r) : std::nullopt;
         if (!from || !to) return {};
@@ -268,7 +269,9 @@ protected:
             Qt::Key_Home, Qt::Key_PageDown, Qt::Key_End,    Qt::Key_Tab,   Qt::Key_Backtab,
             Qt::Key_A,    Qt::Key_C,        Qt::Key_D,      Qt::Key_L,     Qt::Key_S,
             Qt::Key_V,    Qt::Key_Space,    Qt::Key_Return, Qt::Key_Escape};
-        const Qt::Key k = r.pick(keys);
+        Qt::Key k = r.pick(keys);
+        // Left and Right move along the menu bar to File, whose one item quits.
+        if ((k == Qt::Key_Left || k == Qt::Key_Right) && menusHaveTheKeys()) k = Qt::Key_Escape;
         Qt::KeyboardModifiers mods = someModifiers(r);
         if (k == Qt::Key_Backtab) mods = Qt::ShiftModifier;
         // Ctrl with A selects all, with C copies; other Ctrl keys quit or close the program.
@@ -281,7 +284,7 @@ protected:
     std::string turnWheel(Random& r) {
         std::string name;
         QAbstractScrollArea* area =
-            r.percent(50) ? shownArea(r, kLists, name) : shownArea(r, kPanes, name);
+            r.percent(50) ? shownArea(r, kLists, name) : shownArea(r, paneNames, name);
         if (!area) return {};
         const int notches = (r.below(5) + 1) * (r.percent(50) ? 1 : -1);
         wheel(*area, notches);
@@ -293,6 +296,32 @@ protected:
         if (!at) return {};
         click(w, *at);
         return where(what, *at);
+    }
+
+    // A menu of the main window is open, or its menu bar holds the keyboard after one closed.
+    bool menusHaveTheKeys() const {
+        return qobject_cast<QMenu*>(QApplication::activePopupWidget()) ||
+               qobject_cast<QMenuBar*>(QApplication::focusWidget());
+    }
+
+    // The Edit and Help menus, left open: a title clicked alone, or Alt+E. With one open, Escape
+    // closes it and leaves the keyboard with the menu bar until the next click; or a click
+    // elsewhere closes it. File stays shut: its one item quits.
+    std::string menu(Random& r) {
+        if (!keyTarget()) return {};
+        if (qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            if (r.percent(40)) return clickAt(*frame()->centralWidget(), r, "background");
+            QTest::keyClick(keyTarget(), Qt::Key_Escape);
+            return "key Escape";
+        }
+        if (r.percent(30)) {
+            QTest::keyClick(keyTarget(), Qt::Key_E, Qt::AltModifier);
+            return "key Alt+E";
+        }
+        QMenuBar& bar = *frame()->menuBar();
+        QAction* title = bar.actions().at(1 + r.below(2));
+        click(bar, bar.actionGeometry(title).center());
+        return "click the " + title->text().remove('&').toStdString() + " title";
     }
 
     std::string switchView(Random& r) {
@@ -320,7 +349,7 @@ protected:
         if (!keyTarget()) return {};
         QGuiApplication::clipboard()->setText("before the copy");
         std::string expected = "before the copy";
-        if (QPlainTextEdit* p = keyPane(frame()); p && !highlighted(*p).empty())
+        if (QPlainTextEdit* p = keyPane(); p && !highlighted(*p).empty())
             expected = highlighted(*p);
         // The selector's open list is Qt's own item view, which copies its current row.
         QAbstractItemView* choices = selector().view();
@@ -341,17 +370,22 @@ protected:
         return "line " + std::to_string(top.line) + "." + std::to_string(top.offset);
     }
 
-    // The focused pane of the main window, when the keys go there.
-    static QPlainTextEdit* keyPane(const QMainWindow* main) {
-        if (QApplication::activeWindow() != main || QApplication::activePopupWidget())
+    // The focused pane of the main window, when the keys go there: Qt's focus, or the core's
+    // while the menu bar holds the keyboard, where the Edit menu's shortcuts act on the core's.
+    QPlainTextEdit* keyPane() const {
+        if (QApplication::activeWindow() != frame() || QApplication::activePopupWidget())
             return nullptr;
-        return dynamic_cast<QPlainTextEdit*>(QApplication::focusWidget());
+        QWidget* focused = QApplication::focusWidget();
+        if (qobject_cast<QMenuBar*>(focused))
+            if (fwqt::ControlPeer* peer = fwqt::WindowPeer::of(window())->peerOf(window().focus()))
+                focused = &peer->widget();
+        return dynamic_cast<QPlainTextEdit*>(focused);
     }
 
     // Ctrl+A: a focused pane selects its whole text and stays where it is.
     std::string selectAll() {
         if (!keyTarget()) return {};
-        QPlainTextEdit* p = keyPane(frame());
+        QPlainTextEdit* p = keyPane();
         const fw::TextScroll top = p ? shownTop(*p) : fw::TextScroll{};
         const int value = p ? p->verticalScrollBar()->value() : 0;
         QTest::keyClick(keyTarget(), Qt::Key_A, Qt::ControlModifier);
@@ -377,13 +411,6 @@ protected:
         QAction* item = menu.actions().last();
         click(menu, menu.actionGeometry(item).center());
         return "choose " + item->text().toStdString();
-    }
-
-    QWidget* aboutDialog() const {
-        for (const auto& w : app().openWindows())
-            if (auto* about = dynamic_cast<wnAbout*>(w.get()))
-                if (auto* peer = fwqt::WindowPeer::of(*about)) return &peer->frame();
-        return nullptr;
     }
 
     // What disagrees between the cores and the widgets now; empty when nothing does.
@@ -413,7 +440,7 @@ protected:
                 out << name << ": top row " << core.scrollPosition() << ", the view's scroll bar "
                     << value << " and top row " << top << "\n";
         }
-        for (const char* name : kPanes) {
+        for (const char* name : paneNames) {
             QPlainTextEdit& p = textPane(name);
             // A set-up, shown or not, ends at the first line with the caret at the start.
             if (spies_.at(name)->takeSetUp() &&
@@ -434,6 +461,9 @@ protected:
                 out << name << ": the core's top " << lineText(core.scroll()) << ", the view's "
                     << lineText(top) << " at scroll " << value << "\n";
         }
+        // The focus ring, as the window last painted it, once paints that wait for the window
+        // system to follow an activation came.
+        out << settledRingDisagreement();
         if (expect_) {
             if (const std::string wrong = expect_(); !wrong.empty()) out << wrong << "\n";
             expect_ = nullptr;
