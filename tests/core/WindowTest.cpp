@@ -254,6 +254,8 @@ TEST_F(TwoWindowTest, AModalWindowBlocksInputToTheOthers) {
     ListBox& ls = main.need<ListBox>("ls");
     ls.addRow("r");
     ls.setFocus();
+    TextArea& tx = main.need<TextArea>("tx");
+    tx.setText("one\ntwo\nthree");
     main.KeyDown.bind([this](const Text& k) {
         log.push_back("key " + k);
         return false;
@@ -279,10 +281,14 @@ TEST_F(TwoWindowTest, AModalWindowBlocksInputToTheOthers) {
     main.userMouseDown(1, 1);
     ls.userClickRow(0);
     main.need<DisclosureTriangle>("bt").userClick();
-    main.need<TextArea>("tx").userFocus();
+    tx.userFocus();
+    tx.userSelect(0, 3);
+    tx.userScrollTo(2);
     main.userClearFocus();
     EXPECT_TRUE(log.empty());
     EXPECT_EQ(main.focus(), &ls);
+    EXPECT_EQ(tx.selectedText(), "");
+    EXPECT_EQ(tx.scrollPosition(), 0);
     EXPECT_EQ(ls.listIndex(), -1);
     EXPECT_FALSE(main.need<DisclosureTriangle>("bt").value());
     EXPECT_TRUE(main.isOpen());
