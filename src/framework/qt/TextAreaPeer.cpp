@@ -79,6 +79,14 @@ TextAreaPeer::TextAreaPeer(fw::TextArea& core, QWidget* parent)
                 own.setBrush(group, role, own.brush(group, role));
         bar->setPalette(own);
     }
+    // Where the viewport is shorter than a line and the document's margin, QPlainTextEdit counts
+    // no line shown from the bottom and lets the scroll bar go one past the last line, where the
+    // pane paints nothing. Qt sets the range on resizes and on text and layout changes; the
+    // maximum is capped there, before anything paints, at the value that shows the last line.
+    connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, [this](int minimum, int maximum) {
+        const int last = std::max(document()->lineCount() - 1, minimum);
+        if (maximum > last) verticalScrollBar()->setMaximum(last);
+    });
     setFrameShape(core.border ? QFrame::StyledPanel : QFrame::NoFrame);
     setAcceptDrops(false);
     setContextMenuPolicy(Qt::NoContextMenu);
