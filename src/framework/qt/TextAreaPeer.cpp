@@ -145,11 +145,11 @@ fw::TextSelection TextAreaPeer::selection() const {
 fw::TextScroll TextAreaPeer::shownTop() const {
     // The scroll bar counts wrapped lines: its value is the first line number of the block the
     // view shows at its top plus the lines of that block scrolled past. Qt keeps it so whenever
-    // a block's line count changes.
+    // a block's line count changes, and derives the top block and line from every value it
+    // takes; with the maximum capped at the last line, every value names a line of the text.
     const QTextBlock top = firstVisibleBlock();
     if (!top.isValid()) return {};
-    const int past = verticalScrollBar()->value() - top.firstLineNumber();
-    return {top.blockNumber(), std::clamp(past, 0, std::max(top.lineCount(), 1) - 1)};
+    return {top.blockNumber(), verticalScrollBar()->value() - top.firstLineNumber()};
 }
 
 void TextAreaPeer::select(fw::TextSelection selection) {
