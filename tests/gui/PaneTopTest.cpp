@@ -180,3 +180,82 @@ TEST_F(PaneTop, DownANoteSelectAllKeepsTheScrollBar) {
         expectCoreReadsTheTop(p, core);
     }
 }
+
+// Where the description's viewport holds about one line, from one line to two, shorter than a
+// line and the document's margins included, the pane never scrolls blank, whether the window was
+// resized under the text or the text shown at that height: at every scroll bar value, and after
+// the arrow, a step and the wheel try to go past the last one, the view paints text with a line
+// of it at its top, the last line at the maximum, and the core reads that top.
+TEST_F(PaneTop, AOneLinePaneNeverScrollsBlank) {
+    showFunction("axislabelb", "AxisLabelBackground");
+    QPlainTextEdit& p = textPane("txDescription");
+    const fw::TextArea& core = pane("txDescription");
+    QScrollBar& bar = *p.verticalScrollBar();
+    const QTextBlock lastBlock = p.document()->lastBlock();
+    const fw::TextScroll lastLine{lastBlock.blockNumber(), lastBlock.layout()->lineCount() - 1};
+    ASSERT_EQ(lastLine, (fw::TextScroll{0, 1})) << "the description wraps to two lines";
+    // The scroll bar's down arrow, at its bottom.
+    const auto clickArrow = [&] { click(bar, QPoint(bar.width() / 2, bar.height() - 3)); };
+    const auto expectShowsText = [&] {
+        const QImage shown = p.viewport()->grab().toImage();
+        bool inked = false;
+        for (int y = 0; y < shown.height() && !inked; ++y)
+            for (int x = 0; x < shown.width() && !inked; ++x)
+                inked = shown.pixel(x, y) != shown.pixel(0, 0);
+        EXPECT_TRUE(inked) << "the pane is blank";
+        const QTextCursor top = p.cursorForPosition(QPoint(2, 2));
+        EXPECT_TRUE(top.block().layout()->lineForTextPosition(top.positionInBlock()).isValid());
+        expectCoreReadsTheTop(p, core);
+    };
+    const struct {
+        const char* what;
+        std::function<void()> push;
+    } pushesPastTheEnd[] = {
+        {"the arrow", clickArrow},
+        {"a step", [&] { bar.triggerAction(QAbstractSlider::SliderSingleStepAdd); }},
+        {"a wheel notch", [&] { wheel(p, 1); }},
+    };
+    const struct {
+        const char* what;
+        std::function<void()> reach;
+    } ways[] = {
+        {"resized under the text", [] {}},
+        // The function list keeps the keyboard focus: the row above and back.
+        {"the text shown at that height",
+         [this] {
+             press(Qt::Key_Up);
+             press(Qt::Key_Down);
+             ASSERT_EQ(list("lsFunctionsByName").text(), "AxisLabelBackground");
+         }},
+    };
+    QMainWindow& w = *frame();
+    const int lineSpacing = p.fontMetrics().lineSpacing();
+    for (int height = lineSpacing; height <= 2 * lineSpacing; ++height) {
+        SCOPED_TRACE("viewport height " + std::to_string(height));
+        w.resize(w.width(), w.height() + height - p.viewport()->height());
+        QCoreApplication::processEvents();
+        ASSERT_EQ(p.viewport()->height(), height);
+        for (const auto& way : ways) {
+            SCOPED_TRACE(way.what);
+            way.reach();
+            bar.triggerAction(QAbstractSlider::SliderToMinimum);
+            for (int value = 0;; ++value) {
+                SCOPED_TRACE("scroll bar at " + std::to_string(value));
+                QCoreApplication::processEvents();
+                ASSERT_EQ(bar.value(), value);
+                expectShowsText();
+                if (value == bar.maximum()) break;
+                clickArrow();
+            }
+            EXPECT_EQ(shownTop(p), lastLine);
+            for (const auto& past : pushesPastTheEnd) {
+                SCOPED_TRACE(past.what);
+                past.push();
+                QCoreApplication::processEvents();
+                EXPECT_EQ(bar.value(), bar.maximum());
+                EXPECT_EQ(shownTop(p), lastLine);
+                expectShowsText();
+            }
+        }
+    }
+}

@@ -79,6 +79,14 @@ TextAreaPeer::TextAreaPeer(fw::TextArea& core, QWidget* parent)
                 own.setBrush(group, role, own.brush(group, role));
         bar->setPalette(own);
     }
+    // Where the viewport is shorter than a line and the document's margin, QPlainTextEdit counts
+    // no line shown from the bottom and lets the scroll bar go one past the last line, where the
+    // pane paints nothing. Qt sets the range on resizes and on text and layout changes; the
+    // maximum is capped there, before anything paints, at the value that shows the last line.
+    connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, [this](int minimum, int maximum) {
+        const int last = std::max(document()->lineCount() - 1, minimum);
+        if (maximum > last) verticalScrollBar()->setMaximum(last);
+    });
     setFrameShape(core.border ? QFrame::StyledPanel : QFrame::NoFrame);
     setAcceptDrops(false);
     setContextMenuPolicy(Qt::NoContextMenu);
@@ -143,11 +151,11 @@ fw::TextSelection TextAreaPeer::selection() const {
 fw::TextScroll TextAreaPeer::shownTop() const {
     // The scroll bar counts wrapped lines: its value is the first line number of the block the
     // view shows at its top plus the lines of that block scrolled past. Qt keeps it so whenever
-    // a block's line count changes.
+    // a block's line count changes, and derives the top block and line from every value it
+    // takes; with the maximum capped at the last line, every value names a line of the text.
     const QTextBlock top = firstVisibleBlock();
     if (!top.isValid()) return {};
-    const int past = verticalScrollBar()->value() - top.firstLineNumber();
-    return {top.blockNumber(), std::clamp(past, 0, std::max(top.lineCount(), 1) - 1)};
+    return {top.blockNumber(), verticalScrollBar()->value() - top.firstLineNumber()};
 }
 
 void TextAreaPeer::select(fw::TextSelection selection) {
