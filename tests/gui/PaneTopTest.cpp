@@ -118,20 +118,31 @@ TEST_F(PaneTop, TheCoreReadsEveryWrappedLineTheViewShows) {
 }
 
 // A selection made by code whose end lies below the view leaves the view on the wrapped line it
-// showed.
+// showed, and selects what it says: one that runs to the end of the text from a later position
+// than its start is no Select All.
 TEST_F(PaneTop, ASelectionMadeByCodeKeepsTheWrappedLine) {
     showFunction("addpath", "AddPath");
     QPlainTextEdit& p = textPane("txDescription");
     fw::TextArea& core = pane("txDescription");
     QScrollBar& bar = *p.verticalScrollBar();
-    bar.triggerAction(QAbstractSlider::SliderSingleStepAdd);
-    bar.triggerAction(QAbstractSlider::SliderSingleStepAdd);
-    ASSERT_EQ(shownTop(p), (fw::TextScroll{0, 2}));
-    core.userSelect(5, fw::Len(core.text()) - 6);
-    EXPECT_EQ(highlighted(p), core.selectedText());
-    EXPECT_EQ(core.selLength(), fw::Len(core.text()) - 6);
-    EXPECT_EQ(bar.value(), 2);
-    EXPECT_EQ(shownTop(p), (fw::TextScroll{0, 2}));
+    const fw::Int32 length = fw::Len(core.text());
+    const struct {
+        const char* what;
+        fw::Int32 start, length;
+    } cases[] = {{"inside the text", 5, length - 6}, {"to its end", 5, length - 5}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        bar.setValue(0);
+        bar.triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        bar.triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        ASSERT_EQ(shownTop(p), (fw::TextScroll{0, 2}));
+        core.userSelect(c.start, c.length);
+        EXPECT_EQ(highlighted(p), core.selectedText());
+        EXPECT_EQ(p.textCursor().selectionStart(), c.start);
+        EXPECT_EQ(core.selLength(), c.length);
+        EXPECT_EQ(bar.value(), 2);
+        EXPECT_EQ(shownTop(p), (fw::TextScroll{0, 2}));
+    }
 }
 
 // Down a note, however the user got there, Select All moves neither the scroll bar nor the text,
