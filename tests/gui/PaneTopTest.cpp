@@ -208,7 +208,7 @@ TEST_F(PaneTop, AOneLinePaneNeverScrollsBlank) {
     // The scroll bar's down arrow, at its bottom.
     const auto clickArrow = [&] { click(bar, QPoint(bar.width() / 2, bar.height() - 3)); };
     const auto expectShowsText = [&] {
-        const QImage shown = p.viewport()->grab().toImage();
+        const QImage shown = shown::pixels(*p.viewport());
         bool inked = false;
         for (int y = 0; y < shown.height() && !inked; ++y)
             for (int x = 0; x < shown.width() && !inked; ++x)
