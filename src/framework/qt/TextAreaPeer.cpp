@@ -131,9 +131,9 @@ void TextAreaPeer::sync(fw::Aspect aspect) {
         break;
     }
     case fw::Aspect::Focus:
-        // The core's focus came or went, whatever Qt's focus did: Qt's focus may have left the
-        // pane before (the menu bar holds the keyboard after a menu closes by Escape), when
-        // the core still had the pane focused and its repaint kept the ring.
+        // The core's focus came or went: the ring repaints whatever Qt's focus does. Qt's focus
+        // may have left the pane earlier (the menu bar holds the keyboard after a menu closes by
+        // Escape), and the repaint Qt made then still drew the ring.
         if (core->useFocusRing && core->active()) update(ringRegion());
         break;
     default:

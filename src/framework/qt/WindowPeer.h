@@ -28,12 +28,15 @@ class ControlPeer;
 
 // What the main window and the dialog frame share: the control peers, title, focus,
 // activation, closing, and letting go when the core destroys the window. The frame widget
-// derives from it; the frame's own classes place it on screen.
+// derives from it through PeerFrame; the frame's own classes place it on screen.
 class WindowPeer : public fw::WindowObserver {
 public:
     // Builds and shows the peer of a window the core is showing.
     static void create(fw::Window& window);
     static WindowPeer* of(const fw::Window& window);
+    // How long a window's paints wait for the window system to follow the core's activation: it
+    // answers in a few milliseconds, and a window system that never does delays them no longer.
+    static constexpr int activationWaitMs = 250;
 
     ~WindowPeer() override;
     WindowPeer(const WindowPeer&) = delete;
@@ -55,9 +58,6 @@ public:
     // when it held the event.
     bool holdBackPaint(const QEvent& event);
 
-    // How long a window's paints wait for the window system to follow the core's activation: it
-    // answers in a few milliseconds, and a window system that never does delays them no longer.
-    static constexpr int activationWaitMs = 250;
     // Asks the core to close the window; true when it did.
     bool closeRequested();
     void keyPressed(QKeyEvent& event);
