@@ -145,6 +145,12 @@ protected:
 
     // One step: does a random action and says what it did; empty when it found nothing to do.
     std::string act(Random& r) {
+        // Keys move along the menu bar to File too, whose one item quits: the step after closes
+        // it, as a click might choose the item.
+        if (menuTitle(0).menu()->isVisible()) {
+            QTest::keyClick(keyTarget(), Qt::Key_Escape);
+            return "key Escape in File";
+        }
         switch (r.below(21)) {
         case 0:
         case 1:
@@ -269,9 +275,7 @@ protected:
             Qt::Key_Home, Qt::Key_PageDown, Qt::Key_End,    Qt::Key_Tab,   Qt::Key_Backtab,
             Qt::Key_A,    Qt::Key_C,        Qt::Key_D,      Qt::Key_L,     Qt::Key_S,
             Qt::Key_V,    Qt::Key_Space,    Qt::Key_Return, Qt::Key_Escape};
-        Qt::Key k = r.pick(keys);
-        // Left and Right move along the menu bar to File, whose one item quits.
-        if ((k == Qt::Key_Left || k == Qt::Key_Right) && menusHaveTheKeys()) k = Qt::Key_Escape;
+        const Qt::Key k = r.pick(keys);
         Qt::KeyboardModifiers mods = someModifiers(r);
         if (k == Qt::Key_Backtab) mods = Qt::ShiftModifier;
         // Ctrl with A selects all, with C copies; other Ctrl keys quit or close the program.
@@ -298,15 +302,9 @@ protected:
         return where(what, *at);
     }
 
-    // A menu of the main window is open, or its menu bar holds the keyboard after one closed.
-    bool menusHaveTheKeys() const {
-        return qobject_cast<QMenu*>(QApplication::activePopupWidget()) ||
-               qobject_cast<QMenuBar*>(QApplication::focusWidget());
-    }
-
     // The Edit and Help menus, left open: a title clicked alone, or Alt+E. With one open, Escape
     // closes it and leaves the keyboard with the menu bar until the next click; or a click
-    // elsewhere closes it. File stays shut: its one item quits.
+    // elsewhere closes it. File, whose one item quits, is left to the keys.
     std::string menu(Random& r) {
         if (!keyTarget()) return {};
         if (qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
