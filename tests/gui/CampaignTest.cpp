@@ -369,14 +369,14 @@ protected:
     }
 
     // The focused pane of the main window, when the keys go there: Qt's focus, or the core's
-    // while the menu bar holds the keyboard or the Edit menu is open, where the Edit menu's
+    // while the menu bar holds the keyboard or one of its menus is open, where the Edit menu's
     // shortcuts act on the core's.
     QPlainTextEdit* keyPane() const {
         QWidget* popup = QApplication::activePopupWidget();
-        const bool editOpen = popup && popup == menuTitle(1).menu();
-        if (QApplication::activeWindow() != frame() || (popup && !editOpen)) return nullptr;
+        const bool menuOpen = qobject_cast<QMenu*>(popup) != nullptr;
+        if (QApplication::activeWindow() != frame() || (popup && !menuOpen)) return nullptr;
         QWidget* focused = QApplication::focusWidget();
-        if (editOpen || qobject_cast<QMenuBar*>(focused))
+        if (menuOpen || qobject_cast<QMenuBar*>(focused))
             if (fwqt::ControlPeer* peer = fwqt::WindowPeer::of(window())->peerOf(window().focus()))
                 focused = &peer->widget();
         return dynamic_cast<QPlainTextEdit*>(focused);
