@@ -316,10 +316,9 @@ protected:
             QTest::keyClick(keyTarget(), Qt::Key_E, Qt::AltModifier);
             return "key Alt+E";
         }
-        QMenuBar& bar = *frame()->menuBar();
-        QAction* title = bar.actions().at(1 + r.below(2));
-        click(bar, bar.actionGeometry(title).center());
-        return "click the " + title->text().remove('&').toStdString() + " title";
+        const int menu = 1 + r.below(2);
+        clickMenuTitle(menu);
+        return "click the " + menuTitle(menu).text().remove('&').toStdString() + " title";
     }
 
     std::string switchView(Random& r) {
@@ -403,10 +402,8 @@ protected:
 
     std::string about(Random& r) {
         if (auto* dialog = aboutDialog()) return clickAt(*dialog, r, "About window");
-        QMenuBar& bar = *frame()->menuBar();
-        QAction* help = bar.actions().last();
-        click(bar, bar.actionGeometry(help).center());
-        QMenu& menu = *help->menu();
+        clickMenuTitle(2);
+        QMenu& menu = *menuTitle(2).menu();
         if (!menu.isVisible()) return "click Help";
         QAction* item = menu.actions().last();
         click(menu, menu.actionGeometry(item).center());

@@ -53,9 +53,7 @@ protected:
     // The pane's ring as the window shows it, once it shows `expected` or the window's paints,
     // which may wait for the window system to follow an activation the core moved, came.
     shown::Ring ringOnceSettled(QPlainTextEdit& p, shown::Ring expected) {
-        if (QTest::qWaitFor([&] { return shown::ring(p) == expected; }, paintWaitMs))
-            return expected;
-        return shown::ring(p);
+        return shown::ringWithin(p, expected, paintWaitMs);
     }
     void focusByCode(const std::string& name) {
         app().dispatch([this, name] { window().need<fw::Control>(name).setFocus(); });
@@ -277,8 +275,7 @@ protected:
     }
     QMenu& editMenu() const { return *menuTitle(1).menu(); }
     void clickEditTitle() {
-        QMenuBar& bar = *frame()->menuBar();
-        click(bar, bar.actionGeometry(&menuTitle(1)).center());
+        clickMenuTitle(1);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&editMenu()));
     }
     // Escape closed the menu and the menu bar holds Qt's keyboard, as after any menu.
@@ -318,11 +315,7 @@ TEST_F(FocusRing, ShowsWhileTheCoreHasThePaneFocusedWhereverQtsKeyboardGoes) {
          }},
         {"the About window",
          [this] {
-             QMenu& help = *menuTitle(2).menu();
-             QMenuBar& bar = *frame()->menuBar();
-             click(bar, bar.actionGeometry(&menuTitle(2)).center());
-             ASSERT_TRUE(QTest::qWaitForWindowExposed(&help));
-             click(help, help.actionGeometry(help.actions().last()).center());
+             choose(2, "About Quick Reference\u2026");
              QWidget* about = aboutDialog();
              ASSERT_TRUE(about);
              ASSERT_TRUE(QTest::qWaitForWindowActive(about));

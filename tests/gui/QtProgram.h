@@ -329,9 +329,13 @@ protected:
             if (action->text() == QString::fromUtf8(caption)) return *action;
         throw std::runtime_error(std::string("no item ") + caption);
     }
-    void choose(int i, const char* caption) {
+    // A click on the title of menu `i`, which opens it or, where a menu is open, closes it.
+    void clickMenuTitle(int i) const {
         QMenuBar& bar = *frame()->menuBar();
         click(bar, bar.actionGeometry(&menuTitle(i)).center());
+    }
+    void choose(int i, const char* caption) {
+        clickMenuTitle(i);
         QMenu& menu = *menuTitle(i).menu();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
         click(menu, menu.actionGeometry(&item(i, caption)).center());

@@ -191,7 +191,7 @@ protected:
     QPlainTextEdit& pane() const { return *peer<QPlainTextEdit>(window->pane); }
     // Whether the window shows the pane's ring as `expected` within `ms` milliseconds.
     bool ringBecomes(shown::Ring expected, int ms) {
-        return QTest::qWaitFor([&] { return shown::ring(pane()) == expected; }, ms);
+        return shown::ringWithin(pane(), expected, ms) == expected;
     }
     int panePaints() const { return paints_.count; }
 

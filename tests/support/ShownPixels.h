@@ -7,6 +7,7 @@
 #include <QRect>
 #include <QRegion>
 #include <QScreen>
+#include <QTest>
 #include <QWidget>
 
 #include <string>
@@ -45,6 +46,13 @@ inline Ring ring(QAbstractScrollArea& pane) {
            : lit == 0    ? Ring::None
            : lit == seen ? Ring::Shown
                          : Ring::Partly;
+}
+
+// The ring the window shows once it shows `expected`, or after `ms` milliseconds of events: the
+// window's paints may wait for the window system to follow an activation the core moved.
+inline Ring ringWithin(QAbstractScrollArea& pane, Ring expected, int ms) {
+    if (QTest::qWaitFor([&] { return ring(pane) == expected; }, ms)) return expected;
+    return ring(pane);
 }
 
 inline std::string toString(Ring r) {
