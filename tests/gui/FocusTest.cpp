@@ -259,11 +259,6 @@ protected:
         std::function<void()> take;
     };
 
-    static int rowOf(QTreeView& v, const char* text) {
-        for (int r = 0; r < v.model()->rowCount(); ++r)
-            if (shownCell(v, r) == text) return r;
-        throw std::runtime_error(std::string("no row ") + text);
-    }
     // AddPath shown from its opened group, and the description focused by a click.
     void focusAddPathsDescription() {
         QTreeView& v = view("lsFunctionsByGroup");

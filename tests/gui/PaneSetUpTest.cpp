@@ -35,20 +35,6 @@ protected:
                !p.textCursor().hasSelection();
     }
 
-    // The rows of a list by their text.
-    int rowOf(const char* listName, const std::string& text) {
-        fw::ListBox& core = list(listName);
-        for (int r = 0; r < core.listCount(); ++r)
-            if (core.cell(r, 0) == text) return r;
-        ADD_FAILURE() << text << " not in " << listName;
-        return 0;
-    }
-    void clickRow(const char* listName, const std::string& text) {
-        QTreeView& v = view(listName);
-        const int row = rowOf(listName, text);
-        list(listName).setScrollPosition(row);
-        click(*v.viewport(), rowText(v, row));
-    }
     // Function panes: the function chosen by name is carried over to the group list, which
     // selects it and sets the panes up again.
     std::vector<Pane> panes() {

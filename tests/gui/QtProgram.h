@@ -271,12 +271,24 @@ protected:
             QTest::keyClick(keyTarget(), c);
     }
 
+    // The row of a view that shows `text`.
+    static int rowOf(QTreeView& v, const std::string& text) {
+        for (int r = 0; r < v.model()->rowCount(); ++r)
+            if (shownCell(v, r) == text) return r;
+        throw std::runtime_error("no row " + text);
+    }
+    // The user clicks the row of a list that shows `text`, scrolled into view first.
+    void clickRow(const char* listName, const std::string& text) {
+        QTreeView& v = view(listName);
+        const int row = rowOf(v, text);
+        list(listName).setScrollPosition(row);
+        click(*v.viewport(), rowText(v, row));
+    }
+
     // The user clicks the note titled `title` in the shown notes list, or the empty part below
     // the rows, which chooses no note.
     void chooseNote(const char* title) {
-        QTreeView& v = view("lsNotes");
-        for (int r = 0; r < v.model()->rowCount(); ++r)
-            if (shownCell(v, r) == title) click(*v.viewport(), rowText(v, r));
+        clickRow("lsNotes", title);
         ASSERT_EQ(list("lsNotes").text(), title);
     }
     void chooseNoNote() {
