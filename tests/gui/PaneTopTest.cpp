@@ -1,7 +1,10 @@
 #include "QtProgram.h"
 #include "Views.h"
 
+#include <QStyleOptionSlider>
+
 #include <functional>
+#include <optional>
 
 using browser::View;
 using guitest::QtProgramTest;
@@ -192,21 +195,36 @@ TEST_F(PaneTop, DownANoteSelectAllKeepsTheScrollBar) {
     }
 }
 
-// Where the description's viewport holds about one line, from one line to two, shorter than a
-// line and the document's margins included, the pane never scrolls blank, whether the window was
-// resized under the text or the text shown at that height: at every scroll bar value, and after
-// the arrow, a step and the wheel try to go past the last one, the view paints text with a line
-// of it at its top, the last line at the maximum, and the core reads that top.
+// Where the description's viewport holds from half a line to two lines, shorter than a line and
+// the document's margins included, the pane never scrolls blank: after the window was resized
+// under the text, after the pane was shown again, and after a text was shown at that height, one
+// that took the place of a longer text scrolled to its end included (a wrapped line fewer, a line
+// fewer, no text). At every scroll bar value, and after the arrow, a step and the wheel try to go
+// past the last one, the view paints text with a line of it at its top, the last line at the
+// maximum, and the core reads that top.
 TEST_F(PaneTop, AOneLinePaneNeverScrollsBlank) {
-    showFunction("axislabelb", "AxisLabelBackground");
     QPlainTextEdit& p = textPane("txDescription");
     const fw::TextArea& core = pane("txDescription");
     QScrollBar& bar = *p.verticalScrollBar();
-    const QTextBlock lastBlock = p.document()->lastBlock();
-    const fw::TextScroll lastLine{lastBlock.blockNumber(), lastBlock.layout()->lineCount() - 1};
-    ASSERT_EQ(lastLine, (fw::TextScroll{0, 1})) << "the description wraps to two lines";
-    // The scroll bar's down arrow, at its bottom.
-    const auto clickArrow = [&] { click(bar, QPoint(bar.width() / 2, bar.height() - 3)); };
+    // The scroll bar's down arrow, where its style lays it out.
+    const auto clickArrow = [&] {
+        struct Reader : QScrollBar {
+            static QStyleOptionSlider optionOf(QScrollBar& bar) {
+                QStyleOptionSlider option;
+                (bar.*(&Reader::initStyleOption))(&option);
+                return option;
+            }
+        };
+        const QStyleOptionSlider option = Reader::optionOf(bar);
+        click(bar,
+              bar.style()
+                  ->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarAddLine, &bar)
+                  .center());
+    };
+    const auto lastLine = [&] {
+        const QTextBlock last = p.document()->lastBlock();
+        return fw::TextScroll{last.blockNumber(), last.layout()->lineCount() - 1};
+    };
     const auto expectShowsText = [&] {
         const QImage shown = shown::pixels(*p.viewport());
         bool inked = false;
@@ -216,7 +234,15 @@ TEST_F(PaneTop, AOneLinePaneNeverScrollsBlank) {
         EXPECT_TRUE(inked) << "the pane is blank";
         const QTextCursor top = p.cursorForPosition(QPoint(2, 2));
         EXPECT_TRUE(top.block().layout()->lineForTextPosition(top.positionInBlock()).isValid());
-        expectCoreReadsTheTop(p, core);
+    };
+    // A function shown from a list, its description `lines` lines long, scrolled to its end.
+    const auto showAtItsEnd = [&](const char* listName, const char* name, int lines) {
+        clickRow(listName, name);
+        ASSERT_EQ(list(listName).text(), name);
+        ASSERT_EQ(p.document()->lineCount(), lines);
+        EXPECT_EQ(bar.maximum(), scrollValueOf(p, lastLine()));
+        bar.triggerAction(QAbstractSlider::SliderToMaximum);
+        QCoreApplication::processEvents();
     };
     const struct {
         const char* what;
@@ -229,19 +255,61 @@ TEST_F(PaneTop, AOneLinePaneNeverScrollsBlank) {
     const struct {
         const char* what;
         std::function<void()> reach;
+        // The description's last line; none for no text.
+        std::optional<fw::TextScroll> last;
     } ways[] = {
-        {"resized under the text", [] {}},
-        // The function list keeps the keyboard focus: the row above and back.
-        {"the text shown at that height",
-         [this] {
-             press(Qt::Key_Up);
+        {"resized under the text", [] {}, fw::TextScroll{0, 1}},
+        {"a line fewer",
+         [&] {
+             showAtItsEnd("lsFunctionsByName", "AddLine", 2);
              press(Qt::Key_Down);
+             ASSERT_EQ(list("lsFunctionsByName").text(), "AddOval");
+         },
+         fw::TextScroll{0, 0}},
+        {"a wrapped line fewer",
+         [&] {
+             showAtItsEnd("lsFunctionsByName", "AddArrow", 3);
+             press(Qt::Key_Down);
+             ASSERT_EQ(list("lsFunctionsByName").text(), "AddEllipse");
+         },
+         fw::TextScroll{0, 1}},
+        // The group's folder above its first function shows no function.
+        {"no text",
+         [&] {
+             pickView(View::ByGroup);
+             QTreeView& groups = view("lsFunctionsByGroup");
+             if (!list("lsFunctionsByGroup").expanded(0)) {
+                 list("lsFunctionsByGroup").setScrollPosition(0);
+                 click(*groups.viewport(), disclosure(groups, rowOf(groups, "Axes")));
+             }
+             showAtItsEnd("lsFunctionsByGroup", "AxisLabelBackground", 2);
+             press(Qt::Key_Up);
+             ASSERT_EQ(list("lsFunctionsByGroup").text(), "Axes");
+             ASSERT_EQ(core.text(), "");
+         },
+         std::nullopt},
+        // The last two leave this text, under which the next height is reached.
+        {"the text shown at that height",
+         [&] {
+             pickView(View::ByName);
+             clickRow("lsFunctionsByName", "AxisLabelBackground");
              ASSERT_EQ(list("lsFunctionsByName").text(), "AxisLabelBackground");
-         }},
+         },
+         fw::TextScroll{0, 1}},
+        {"shown again after another view",
+         [&] {
+             pickView(View::Notes);
+             ASSERT_FALSE(p.isVisible());
+             pickView(View::ByName);
+             ASSERT_TRUE(p.isVisible());
+         },
+         fw::TextScroll{0, 1}},
     };
+    pickView(View::ByName);
+    clickRow("lsFunctionsByName", "AxisLabelBackground");
     QMainWindow& w = *frame();
     const int lineSpacing = p.fontMetrics().lineSpacing();
-    for (int height = lineSpacing; height <= 2 * lineSpacing; ++height) {
+    for (int height = (lineSpacing + 1) / 2; height <= 2 * lineSpacing; ++height) {
         SCOPED_TRACE("viewport height " + std::to_string(height));
         w.resize(w.width(), w.height() + height - p.viewport()->height());
         QCoreApplication::processEvents();
@@ -249,23 +317,31 @@ TEST_F(PaneTop, AOneLinePaneNeverScrollsBlank) {
         for (const auto& way : ways) {
             SCOPED_TRACE(way.what);
             way.reach();
+            QCoreApplication::processEvents();
+            const fw::TextScroll last = way.last.value_or(fw::TextScroll{});
+            ASSERT_EQ(lastLine(), last);
+            const auto expectShows = [&] {
+                if (way.last) expectShowsText();
+                expectCoreReadsTheTop(p, core);
+            };
             bar.triggerAction(QAbstractSlider::SliderToMinimum);
             for (int value = 0;; ++value) {
                 SCOPED_TRACE("scroll bar at " + std::to_string(value));
                 QCoreApplication::processEvents();
                 ASSERT_EQ(bar.value(), value);
-                expectShowsText();
+                expectShows();
                 if (value == bar.maximum()) break;
                 clickArrow();
             }
-            EXPECT_EQ(shownTop(p), lastLine);
+            EXPECT_EQ(bar.maximum(), scrollValueOf(p, last));
+            EXPECT_EQ(shownTop(p), last);
             for (const auto& past : pushesPastTheEnd) {
                 SCOPED_TRACE(past.what);
                 past.push();
                 QCoreApplication::processEvents();
                 EXPECT_EQ(bar.value(), bar.maximum());
-                EXPECT_EQ(shownTop(p), lastLine);
-                expectShowsText();
+                EXPECT_EQ(shownTop(p), last);
+                expectShows();
             }
         }
     }

@@ -4,6 +4,7 @@
 #include "Guard.h"
 #include "KeyMapping.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QPainter>
@@ -79,14 +80,12 @@ TextAreaPeer::TextAreaPeer(fw::TextArea& core, QWidget* parent)
                 own.setBrush(group, role, own.brush(group, role));
         bar->setPalette(own);
     }
-    // Where the viewport is shorter than a line and the document's margin, QPlainTextEdit counts
-    // no line shown from the bottom and lets the scroll bar go one past the last line, where the
-    // pane paints nothing. Qt sets the range on resizes and on text and layout changes; the
-    // maximum is capped there, before anything paints, at the value that shows the last line.
-    connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, [this](int minimum, int maximum) {
-        const int last = std::max(document()->lineCount() - 1, minimum);
-        if (maximum > last) verticalScrollBar()->setMaximum(last);
-    });
+    // Qt sets the scroll range after a change of the layout's size (a new text, font or width),
+    // on resizes and on a show; the range is capped after each (capScrollRange). The layout's
+    // signal reaches QPlainTextEdit's own handler first, which was connected when the document
+    // was made.
+    connect(document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
+            [this] { capScrollRange(); });
     setFrameShape(core.border ? QFrame::StyledPanel : QFrame::NoFrame);
     setAcceptDrops(false);
     setContextMenuPolicy(Qt::NoContextMenu);
@@ -233,10 +232,27 @@ void TextAreaPeer::drawFocusRing() {
         painter.drawRect(rect().adjusted(i, i, -1 - i, -1 - i));
 }
 
+void TextAreaPeer::capScrollRange() {
+    // Where the viewport is shorter than a line and the document's margin, QPlainTextEdit counts
+    // no line shown from the bottom and lets the scroll bar go one past the last line, where the
+    // pane paints nothing. The maximum is capped at the value that shows the last line. Qt sets
+    // its own maximum every time, but announces it only when it differs from the last one, which
+    // may be a capped one: so the cap follows each of Qt's settings, not its announcements.
+    QScrollBar& bar = *verticalScrollBar();
+    const int last = std::max(document()->lineCount() - 1, bar.minimum());
+    if (bar.maximum() > last) bar.setMaximum(last);
+}
+
 void TextAreaPeer::resizeEvent(QResizeEvent* event) {
     QPlainTextEdit::resizeEvent(event);
     // A new width, the first one included, lays the paragraphs out afresh.
     if (event->size().width() != event->oldSize().width()) layOutAllLines();
+    capScrollRange();
+}
+
+void TextAreaPeer::showEvent(QShowEvent* event) {
+    QPlainTextEdit::showEvent(event);
+    capScrollRange();
 }
 
 void TextAreaPeer::keyPressEvent(QKeyEvent* event) {

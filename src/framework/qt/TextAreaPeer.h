@@ -25,6 +25,7 @@ protected:
     void sync(fw::Aspect aspect) override;
     bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     QMimeData* createMimeDataFromSelection() const override;
@@ -32,6 +33,8 @@ protected:
 private:
     fw::TextArea* pane() const;
     void layOutAllLines();
+    // Keeps the scroll bar's maximum at most the value that shows the last line.
+    void capScrollRange();
     // The band along the pane's edges where the focus ring shows.
     int ringWidth() const;
     QRegion ringRegion() const;
