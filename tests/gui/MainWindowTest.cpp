@@ -208,6 +208,30 @@ TEST_F(MainWindow, TheHelpMenuOpensTheAboutWindowAndAClickOnALabelClosesIt) {
     EXPECT_EQ(app().openWindows().size(), 2u);
 }
 
+// A close request from the window system goes to the core, which decides: the About window has
+// no close button and stays open, keeping the main window blocked; the main window's close quits.
+TEST_F(MainWindow, AWindowSystemsCloseRequestLeavesTheAboutWindowOpen) {
+    choose(2, "About Quick Reference\u2026");
+    QPointer<QWidget> dialog = aboutDialog();
+    ASSERT_TRUE(dialog);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+    EXPECT_FALSE(dialog->windowHandle()->close());
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(dialog);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(QApplication::activeModalWidget(), dialog);
+    EXPECT_EQ(app().openWindows().size(), 2u);
+    click(*groups().viewport(), rowText(groups(), 3));
+    EXPECT_EQ(list("lsFunctionsByGroup").listIndex(), -1);
+    EXPECT_FALSE(quitRequested());
+}
+
+TEST_F(MainWindow, AWindowSystemsCloseRequestToTheMainWindowQuits) {
+    EXPECT_TRUE(frame()->windowHandle()->close());
+    EXPECT_TRUE(quitRequested());
+    EXPECT_EQ(loopExits(), std::vector<int>{0});
+}
+
 TEST_F(MainWindow, TheArgumentColumnsAreLaidOutByTheCore) {
     QTreeView& arguments = view("lsArguments");
     const auto sections = [&] {
