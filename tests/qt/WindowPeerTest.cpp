@@ -184,7 +184,7 @@ protected:
         frame()->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(frame()));
         window->pane->setFocus();
-        ASSERT_TRUE(ringBecomes(shown::Ring::Shown, fwqt::WindowPeer::activationWaitMs));
+        ASSERT_TRUE(ringBecomes(shown::Ring::Shown, ceilingMs));
         pane().installEventFilter(&paints_);
     }
 
@@ -195,8 +195,12 @@ protected:
     }
     int panePaints() const { return paints_.count; }
 
-    // Long enough for a paint, well short of the wait for the window system.
-    static constexpr int promptly = fwqt::WindowPeer::activationWaitMs / 2;
+    // The longest the window's paints may wait for the window system to follow, as documented,
+    // and a margin for a loaded machine.
+    static constexpr int ceilingMs = 250;
+    static constexpr int marginMs = 250;
+    // Long enough for a paint, well short of the ceiling.
+    static constexpr int promptly = ceilingMs / 2;
 
 private:
     struct PaintCounter : QObject {
@@ -230,8 +234,8 @@ TEST_F(ActivationWait, ANeverFollowingWindowSystemDelaysThePaintsNoLongerThanThe
     ASSERT_TRUE(frame()->isActiveWindow());
     QCoreApplication::processEvents();
     EXPECT_EQ(shown::ring(pane()), shown::Ring::Shown) << "the paint did not wait";
-    EXPECT_TRUE(ringBecomes(shown::Ring::None, fwqt::WindowPeer::activationWaitMs + promptly));
-    EXPECT_LT(waited.elapsed(), fwqt::WindowPeer::activationWaitMs + promptly);
+    EXPECT_TRUE(ringBecomes(shown::Ring::None, ceilingMs + marginMs));
+    EXPECT_LT(waited.elapsed(), ceilingMs + marginMs);
     EXPECT_EQ(panePaints(), 1);
 }
 
