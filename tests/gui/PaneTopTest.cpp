@@ -244,6 +244,12 @@ TEST_F(PaneTop, AOneLinePaneNeverScrollsBlank) {
         bar.triggerAction(QAbstractSlider::SliderToMaximum);
         QCoreApplication::processEvents();
     };
+    // The function after `name` in the name list, chosen by Down from `name` scrolled to its end.
+    const auto downFrom = [&](const char* name, int lines, const char* next) {
+        showAtItsEnd("lsFunctionsByName", name, lines);
+        press(Qt::Key_Down);
+        ASSERT_EQ(list("lsFunctionsByName").text(), next);
+    };
     const struct {
         const char* what;
         std::function<void()> push;
@@ -259,19 +265,8 @@ TEST_F(PaneTop, AOneLinePaneNeverScrollsBlank) {
         std::optional<fw::TextScroll> last;
     } ways[] = {
         {"resized under the text", [] {}, fw::TextScroll{0, 1}},
-        {"a line fewer",
-         [&] {
-             showAtItsEnd("lsFunctionsByName", "AddLine", 2);
-             press(Qt::Key_Down);
-             ASSERT_EQ(list("lsFunctionsByName").text(), "AddOval");
-         },
-         fw::TextScroll{0, 0}},
-        {"a wrapped line fewer",
-         [&] {
-             showAtItsEnd("lsFunctionsByName", "AddArrow", 3);
-             press(Qt::Key_Down);
-             ASSERT_EQ(list("lsFunctionsByName").text(), "AddEllipse");
-         },
+        {"a line fewer", [&] { downFrom("AddLine", 2, "AddOval"); }, fw::TextScroll{0, 0}},
+        {"a wrapped line fewer", [&] { downFrom("AddArrow", 3, "AddEllipse"); },
          fw::TextScroll{0, 1}},
         // The group's folder above its first function shows no function.
         {"no text",
