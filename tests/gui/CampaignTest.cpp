@@ -31,7 +31,8 @@ using guitest::QtProgramTest;
 // comma-separated list) and KORVEX_CAMPAIGN_EVENTS set others. A failure names the seed and lists
 // the steps that led to it. KORVEX_CAMPAIGN_MEMORY_EVERY=N makes a run for memory: every N events
 // it prints the resident memory and the allocator's in-use figure, and it prints a disagreement
-// and goes on. Its figures mean something in a build without the sanitizers only.
+// and goes on. Its figures mean something in a build without the sanitizers only. After each seed
+// it prints how often the seed reached the routes few steps take.
 
 namespace {
 
@@ -96,6 +97,27 @@ void printMemory(std::uint64_t seed, int events) {
     std::fflush(stdout);
 }
 
+// How often a seed's events reached the routes few steps take, so that a change to the odds
+// shows what it costs them.
+struct Routes {
+    int menuLeftOpen = 0; // after the event, a menu of the menu bar is the active pop-up
+    int escapeInMenu = 0;
+    int menuBarHoldsKeys = 0; // after the event, Qt's keyboard is with the menu bar
+    // The core's focus moved in an event that began with the menu bar holding the keyboard.
+    int focusMovedMeanwhile = 0;
+    int aboutOpen = 0; // before the event
+    int events = 0;
+
+    void print(std::uint64_t seed) const {
+        std::printf("routes seed %llu: menu left open %d, Escape with a menu open %d, menu bar "
+                    "holds the keyboard %d, core focus moved meanwhile %d, About open %d of %d "
+                    "events\n",
+                    static_cast<unsigned long long>(seed), menuLeftOpen, escapeInMenu,
+                    menuBarHoldsKeys, focusMovedMeanwhile, aboutOpen, events);
+        std::fflush(stdout);
+    }
+};
+
 // Stands between a pane and its widget and notes each set-up, so that the campaign can check the
 // widget after it.
 class SetUpSpy : public fw::TextView {
@@ -148,7 +170,7 @@ protected:
         // Keys move along the menu bar to File too, whose one item quits: the step after closes
         // it, as a click might choose the item.
         if (menuTitle(0).menu()->isVisible()) {
-            QTest::keyClick(keyTarget(), Qt::Key_Escape);
+            pressKey(Qt::Key_Escape);
             return "key Escape in File";
         }
         switch (r.below(21)) {
@@ -281,7 +303,7 @@ protected:
         // Ctrl with A selects all, with C copies; other Ctrl keys quit or close the program.
         if (k == Qt::Key_A && r.percent(40)) return selectAll();
         if (!keyTarget()) return {};
-        QTest::keyClick(keyTarget(), k, mods);
+        pressKey(k, mods);
         return "key " + QKeySequence(QKeyCombination(mods, k)).toString().toStdString();
     }
 
@@ -307,9 +329,9 @@ protected:
     // elsewhere closes it. File, whose one item quits, is left to the keys.
     std::string menu(Random& r) {
         if (!keyTarget()) return {};
-        if (qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+        if (menuOpen()) {
             if (r.percent(40)) return clickAt(*frame()->centralWidget(), r, "background");
-            QTest::keyClick(keyTarget(), Qt::Key_Escape);
+            pressKey(Qt::Key_Escape);
             return "key Escape";
         }
         if (r.percent(30)) {
@@ -371,14 +393,23 @@ protected:
     // while the menu bar holds the keyboard or one of its menus is open, where the Edit menu's
     // shortcuts act on the core's.
     QPlainTextEdit* keyPane() const {
-        QWidget* popup = QApplication::activePopupWidget();
-        const bool menuOpen = qobject_cast<QMenu*>(popup) != nullptr;
-        if (QApplication::activeWindow() != frame() || (popup && !menuOpen)) return nullptr;
+        if (QApplication::activeWindow() != frame() ||
+            (QApplication::activePopupWidget() && !menuOpen()))
+            return nullptr;
         QWidget* focused = QApplication::focusWidget();
-        if (menuOpen || qobject_cast<QMenuBar*>(focused))
+        if (menuOpen() || menuBarHoldsKeys())
             if (fwqt::ControlPeer* peer = fwqt::WindowPeer::of(window())->peerOf(window().focus()))
                 focused = &peer->widget();
         return dynamic_cast<QPlainTextEdit*>(focused);
+    }
+
+    static bool menuOpen() { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }
+    bool menuBarHoldsKeys() const { return QApplication::focusWidget() == frame()->menuBar(); }
+
+    // A key to the active window, counted where it is Escape in an open menu.
+    void pressKey(Qt::Key k, Qt::KeyboardModifiers mods = {}) {
+        routes_.escapeInMenu += k == Qt::Key_Escape && menuOpen();
+        QTest::keyClick(keyTarget(), k, mods);
     }
 
     // Ctrl+A: a focused pane selects its whole text and stays where it is.
@@ -468,13 +499,26 @@ protected:
         return out.str();
     }
 
+    // One event: a random action, handled by Qt, and counted in the routes it took.
+    std::string step(Random& r) {
+        const bool barHeld = menuBarHoldsKeys();
+        const fw::Control* focus = window().focus();
+        routes_.aboutOpen += aboutDialog() != nullptr;
+        std::string did = act(r);
+        QCoreApplication::processEvents();
+        ++routes_.events;
+        routes_.menuLeftOpen += menuOpen();
+        routes_.menuBarHoldsKeys += menuBarHoldsKeys();
+        routes_.focusMovedMeanwhile += barHeld && window().focus() != focus;
+        return did;
+    }
+
     // Runs `events` events from `seed`: what each did (empty for none), and what went wrong
     // after the last one, if anything.
     std::string run(std::uint64_t seed, int events, std::vector<std::string>& steps) {
         Random r(seed);
         for (int i = 0; i < events; ++i) {
-            steps.push_back(act(r));
-            QCoreApplication::processEvents();
+            steps.push_back(step(r));
             if (quitRequested()) return "the program quit";
             if (std::string wrong = disagreement(); !wrong.empty()) return wrong;
         }
@@ -487,8 +531,7 @@ protected:
         const QSize firstSize = frame()->size();
         Random r(seed);
         for (int i = 1; i <= events; ++i) {
-            act(r);
-            QCoreApplication::processEvents();
+            step(r);
             if (quitRequested()) {
                 ADD_FAILURE() << "seed " << seed << ": the program quit after event " << i;
                 return;
@@ -514,6 +557,8 @@ protected:
         QCoreApplication::processEvents();
     }
 
+    Routes routes_;
+
 private:
     // What the last event must have done, checked with the rest; empty when it did.
     std::function<std::string()> expect_;
@@ -528,12 +573,15 @@ TEST_F(Campaign, RandomInputKeepsTheCoresAndTheWidgetsInAgreement) {
     for (const std::uint64_t seed : seedsFromEnvironment()) {
         if (!first) restartAll();
         first = false;
+        routes_ = {};
         if (const int every = memoryEveryFromEnvironment()) {
             runForMemory(seed, events, every);
+            routes_.print(seed);
             continue;
         }
         std::vector<std::string> steps;
         const std::string wrong = run(seed, events, steps);
+        routes_.print(seed);
         if (wrong.empty()) continue;
         std::ostringstream report;
         report << "seed " << seed << ", after event " << steps.size() << ":\n" << wrong;
