@@ -173,6 +173,9 @@ protected:
             pressKey(Qt::Key_Escape);
             return "key Escape in File";
         }
+        // The About window blocks the main window: most steps close it, so that most input
+        // reaches the main window, and a few try the blocked one.
+        if (aboutDialog() && r.percent(70)) return about(r);
         switch (r.below(21)) {
         case 0:
         case 1:
