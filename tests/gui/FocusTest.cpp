@@ -261,8 +261,8 @@ protected:
 
     // AddPath shown from its opened group, and the description focused by a click.
     void focusAddPathsDescription() {
+        openFolder("lsFunctionsByGroup", "Graphics Primitives");
         QTreeView& v = view("lsFunctionsByGroup");
-        click(*v.viewport(), disclosure(v, rowOf(v, "Graphics Primitives")));
         click(*v.viewport(), rowText(v, rowOf(v, "AddPath")));
         ASSERT_EQ(list("lsFunctionsByGroup").text(), "AddPath");
         click(*textPane("txDescription").viewport(), QPoint(20, 8));

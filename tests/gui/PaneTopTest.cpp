@@ -272,11 +272,7 @@ TEST_F(PaneTop, AOneLinePaneNeverScrollsBlank) {
         {"no text",
          [&] {
              pickView(View::ByGroup);
-             QTreeView& groups = view("lsFunctionsByGroup");
-             if (!list("lsFunctionsByGroup").expanded(0)) {
-                 list("lsFunctionsByGroup").setScrollPosition(0);
-                 click(*groups.viewport(), disclosure(groups, rowOf(groups, "Axes")));
-             }
+             openFolder("lsFunctionsByGroup", "Axes");
              showAtItsEnd("lsFunctionsByGroup", "AxisLabelBackground", 2);
              press(Qt::Key_Up);
              ASSERT_EQ(list("lsFunctionsByGroup").text(), "Axes");

@@ -284,6 +284,15 @@ protected:
         list(listName).setScrollPosition(row);
         click(*v.viewport(), rowText(v, row));
     }
+    // The user opens the folder of a list that shows `text`, by its disclosure zone, where it is
+    // closed.
+    void openFolder(const char* listName, const std::string& text) {
+        QTreeView& v = view(listName);
+        const int row = rowOf(v, text);
+        if (list(listName).expanded(row)) return;
+        list(listName).setScrollPosition(row);
+        click(*v.viewport(), disclosure(v, row));
+    }
 
     // The user clicks the note titled `title` in the shown notes list, or the empty part below
     // the rows, which chooses no note.
